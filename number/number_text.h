@@ -1,0 +1,25 @@
+// Field texts to numbers and results back to texts, exactly as the salesperson sees them.
+// Texts are UTF-8; the full-width forms U+FF01..U+FF5E read as ASCII 0x21..0x7E, U+3000 as a
+// blank, ☆ and ★ as '*'. An invalid UTF-8 byte is stepped over as one unit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace steel {
+
+// The value of the number at the start of the text (after full-width normalisation and
+// leading white space); 0 when there is none. Never fails.
+double textToNumber(std::string_view text);
+
+// The value rounded half away from zero to `decimals` places and written with exactly that
+// many places after the point ("2.500", "0.000", "1.#INF", "-1.#IND").
+std::string formatNumber(double value, int decimals, bool grouping = false);
+
+// Width of the text in the legacy code page: an ASCII character counts 1, any other 2.
+int textLength(std::string_view text);
+
+// The text without leading and trailing blanks (space and ideographic space).
+std::string trimSpaces(std::string_view text);
+
+} // namespace steel

@@ -1,0 +1,45 @@
+// The one table of (control, event) → handler through which every form implementation
+// dispatches. Each page family contributes its own rows; dispatch searches them all.
+#pragma once
+
+#include "form_interface.h"
+
+#include <cstdint>
+#include <span>
+
+namespace steel {
+
+enum class Event : std::uint8_t {
+    FocusGained, // edit box or section table received the keyboard focus
+    TextChanged, // user edit or writeText
+    RowClicked,  // completed left click on a section table, also on its empty part
+    TabClicked,  // completed left click on a tab control, after the page change
+    Clicked,     // completed left click on a button, picture or label
+    LeftPressed, // left button pressed on a check box or label
+    MouseMoved,  // pointer moved over a label or the window's own surface
+};
+
+using Handler = void (*)(FormInterface& form);
+
+struct Binding {
+    ControlName control;
+    Event event;
+    Handler handler;
+};
+
+// Rows of each page family.
+std::span<const Binding> plateBindings();
+std::span<const Binding> barTubeBindings();
+std::span<const Binding> sectionBindings(); // rolled sections and the H-beam look-up page
+std::span<const Binding> hBeamCalcBindings();
+std::span<const Binding> toolBindings();    // weighing difference and amount in capitals
+std::span<const Binding> tabBindings();
+std::span<const Binding> windowBindings();  // on-top check box, link labels, hover colours
+
+// The handler bound to (control, event), or nullptr.
+Handler findHandler(ControlName control, Event event);
+
+// Runs the bound handler, if any, to its end.
+void dispatch(FormInterface& form, ControlName control, Event event);
+
+} // namespace steel

@@ -1,0 +1,55 @@
+// The only way page logic reaches the window's controls. Controls are named by their form
+// names ("编辑框57", "超级列表框5", "选择夹1"). Events are synchronous and nest: writeText runs
+// the box's text-changed handler once before it returns (also for an unchanged text); setFocus
+// runs the focus handlers before it returns and raises nothing when the control already holds
+// the focus.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace steel {
+
+using ControlName = std::string_view;
+
+// Window states as page logic reads and writes them.
+enum WindowStateCode : int { kStateNormal = 0, kStateCentred = 1, kStateMinimised = 2, kStateMaximised = 3 };
+
+// Where the amount in capitals goes when the user presses the copy button.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(std::string_view utf8) = 0;
+};
+
+class FormInterface {
+public:
+    virtual ~FormInterface() = default;
+
+    virtual std::string readText(ControlName box) const = 0;
+    virtual void writeText(ControlName box, std::string_view text) = 0;
+    virtual bool hasFocus(ControlName control) const = 0;
+    virtual void setFocus(ControlName control) = 0;
+    // start and length in textLength units; a range past the end selects to the end.
+    virtual void setSelection(ControlName box, int start, int length) = 0;
+    virtual int currentTab(ControlName tabControl) const = 0;
+    // First selected row, -1 when none.
+    virtual int currentItem(ControlName table) const = 0;
+    // The empty text for a row or column that does not exist (row -1 included).
+    virtual std::string itemText(ControlName table, int row, int column) const = 0;
+    virtual void setTextColour(ControlName label, std::uint32_t rgb) = 0;
+
+    virtual bool isVisible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual int windowState() const = 0;
+    virtual void setWindowState(int state) = 0;
+    virtual void setAlwaysOnTop(bool onTop) = 0;
+
+    virtual Clipboard& clipboard() = 0;
+};
+
+// Selects the box's whole text, so the next key typed replaces it.
+void selectWholeText(FormInterface& form, ControlName box);
+
+} // namespace steel

@@ -1,0 +1,7 @@
+#include "bindings.h"
+
+namespace steel {
+
+std::span<const Binding> tabBindings() { return {}; }
+
+} // namespace steel

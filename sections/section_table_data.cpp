@@ -1,0 +1,7 @@
+#include "section_tables.h"
+
+namespace steel {
+
+std::span<const SectionTable> sectionTables() { return {}; }
+
+} // namespace steel

@@ -1,0 +1,34 @@
+// The nine built-in tables of standard sections, every cell exactly as the handbook prints it.
+// Cells are texts, never numbers: "17.20" stays "17.20"; pages convert weights when they
+// compute. Rows keep their stored order, blank rows included.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace steel {
+
+struct SectionColumn {
+    std::string_view title;
+    int width;    // pixels
+    bool centred; // otherwise left-aligned
+};
+
+struct SectionTable {
+    std::string_view name; // form name of its list view, "超级列表框1" .. "超级列表框9"
+    std::span<const SectionColumn> columns;
+    std::span<const std::string_view> cells; // row-major, columns.size() cells per row
+    int designationColumn;
+    int weightColumn; // kg/m, or kg/m² for the chequer plate
+
+    int rowCount() const { return columns.empty() ? 0 : int(cells.size() / columns.size()); }
+    // The cell's text; empty when the row or column does not exist (row -1 included).
+    std::string_view cell(int row, int column) const;
+};
+
+std::span<const SectionTable> sectionTables();
+
+// nullptr when no table has that form name.
+const SectionTable* findSectionTable(std::string_view name);
+
+} // namespace steel

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the program and its tests need, only those that are missing.
+# Usage: tools/deps.sh run|test
+set -euo pipefail
+
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-arphic-uming)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+               xvfb xauth xdotool xclip openbox trayer imagemagick
+               desktop-file-utils appstream)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-run}" = test ]; then
+  wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
