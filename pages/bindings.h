@@ -17,7 +17,17 @@ enum class Event : std::uint8_t {
     Clicked,     // completed left click on a button, picture or label
     LeftPressed, // left button pressed on a check box or label
     MouseMoved,  // pointer moved over a label or the window's own surface
+    WindowMoved, // the main window's position or state changed (minimising included)
+    TrayClicked, // left button released on the tray icon
+    TrayDoubleClicked,
+    TrayContextMenu, // right button released on the tray icon
+    MenuChosen,      // a tray menu item was chosen
 };
+
+// Form names of the controls that have no form name of their own in the window definition.
+inline constexpr ControlName kMainWindow = "主窗口";
+inline constexpr ControlName kMenuClose = "关闭";
+inline constexpr ControlName kMenuOpen = "打开";
 
 using Handler = void (*)(FormInterface& form);
 

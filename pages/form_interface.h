@@ -23,6 +23,10 @@ public:
     virtual void setText(std::string_view utf8) = 0;
 };
 
+// Programs the window starts on a click. Their command lines are fixed by the platform layer;
+// nothing the user typed ever reaches one.
+enum class ExternalProgram : std::uint8_t { Calculator, MakerWebsite, MessengerChat };
+
 class FormInterface {
 public:
     virtual ~FormInterface() = default;
@@ -47,6 +51,11 @@ public:
     virtual void setAlwaysOnTop(bool onTop) = 0;
 
     virtual Clipboard& clipboard() = 0;
+
+    // Platform operations of the resident tool; a form without them ignores the call.
+    virtual void startProgram(ExternalProgram /*program*/) {}
+    virtual void popupTrayMenu() {}
+    virtual void endProgram(int /*exitCode*/) {}
 };
 
 // Selects the box's whole text, so the next key typed replaces it.
