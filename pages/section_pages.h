@@ -1,0 +1,33 @@
+// Pages that quote a standard rolled section: the user picks a row of the page's table, which
+// brings the weight per metre and the designation into two read-only fields, types a length in
+// metres (a number or a small expression) and reads the weight of the piece.
+#pragma once
+
+#include "form_interface.h"
+
+#include <span>
+
+namespace steel {
+
+// The five controls of one section page and the two columns its table row gives.
+struct SectionPage {
+    ControlName table;  // the section table (list view)
+    ControlName weight; // output, kg/m, copied from weightColumn
+    ControlName total;  // output, kg, weight × length with two decimals
+    ControlName model;  // output, copied from designationColumn
+    ControlName length; // input, m, accepts an expression
+    int weightColumn;
+    int designationColumn;
+};
+
+// The seven rolled-section pages and the H-beam look-up page.
+std::span<const SectionPage> sectionPages();
+
+// total := weight × length, both read from the texts as shown, written with two decimals.
+void recomputeTotal(FormInterface& form, const SectionPage& page);
+
+// Replaces the length field's text by the value of its expression (the empty text when it has
+// none). The write raises the field's text-changed handler.
+void evaluateLengthInPlace(FormInterface& form, ControlName lengthField);
+
+} // namespace steel
