@@ -1,0 +1,44 @@
+// Small steps shared by the handlers of the calculating pages (plate, bar and tube, tools).
+#pragma once
+
+#include "bindings.h"
+#include "form_interface.h"
+#include "number/expression.h"
+#include "number/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace steel {
+
+// The number a field shows: its leading number, 0 when there is none.
+inline double numberIn(const FormInterface& form, ControlName box) {
+    return textToNumber(form.readText(box));
+}
+
+// Writes the value with the decimals the field shows. A result that feeds a further result is
+// read back from this text, so totals are computed from what the salesperson sees.
+inline void writeNumber(FormInterface& form, ControlName box, double value, int decimals) {
+    form.writeText(box, formatNumber(value, decimals));
+}
+
+// Replaces a length expression ("3*6") by its value; a text that is no expression becomes
+// empty. The write raises the field's text-changed handler, which recomputes only when the
+// field itself holds the focus.
+inline void evaluateInPlace(FormInterface& form, ControlName lengthField) {
+    const std::string value = evaluateExpression(form.readText(lengthField));
+    form.writeText(lengthField, value);
+}
+
+// One constant bindings table from the tables of its parts, in order.
+template <std::size_t... sizes>
+constexpr auto joinBindings(const std::array<Binding, sizes>&... parts) {
+    std::array<Binding, (sizes + ...)> all{};
+    auto next = all.begin();
+    ((next = std::ranges::copy(parts, next).out), ...);
+    return all;
+}
+
+} // namespace steel
