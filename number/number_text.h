@@ -16,6 +16,11 @@ double textToNumber(std::string_view text);
 // many places after the point ("2.500", "0.000", "1.#INF", "-1.#IND").
 std::string formatNumber(double value, int decimals, bool grouping = false);
 
+// The whole number nearest to the value with halves away from zero, counted on the value's
+// 15 significant decimal digits, so that 1.005 × 100 (100.49999999999999 as a double) gives
+// 101. The rounding step of formatNumber and amountToCapitals.
+double nudgedRound(double value);
+
 // Width of the text in the legacy code page: an ASCII character counts 1, any other 2.
 int textLength(std::string_view text);
 
