@@ -1,10 +1,172 @@
 #include "form_definition.h"
 
-namespace steel {
+#include <array>
+#include <vector>
 
-std::span<const ControlDef> controlDefinitions() { return {}; }
-std::span<const TabPageDef> tabPages() { return {}; }
-std::span<const FocusCycle> focusCycles() { return {}; }
-const ControlDef* findControl(std::string_view) { return nullptr; }
+namespace steel {
+namespace {
+
+// clang-format off
+// The tab tree and the two small controls drawn over the lower edge of 选择夹1. Parents come
+// before their children, so a window can be built in one pass.
+constexpr ControlDef kWindowControls[] = {
+    {.name = "选择夹1", .kind = ControlKind::TabControl, .parent = "", .page = -1, .rect = {0, -1, 582, 409}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Top},
+    {.name = "选择夹4", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 0, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = "选择夹2", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 2, .rect = {6, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = "选择夹3", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 4, .rect = {12, 41, 568, 365}, .text = "", .look = Look::Custom, .pixelSize = 16, .headers = HeaderSide::Left},
+    {.name = "选择夹5", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 12, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = "选择夹6", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 13, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = "选择框1", .kind = ControlKind::CheckBox, .parent = "", .page = -1, .rect = {41, 380, 80, 16}, .text = "总在最前", .look = Look::Custom, .pixelSize = 14},
+    {.name = "计算器", .kind = ControlKind::Picture, .parent = "", .page = -1, .rect = {128, 375, 24, 24}, .text = "", .look = Look::None, .pictureMode = PictureMode::Centred, .picture = "calculator", .pictureWidth = 17, .pictureHeight = 17},
+};
+
+constexpr TabPageDef kTabPages[] = {
+    {"选择夹1", 0, "板材"},     {"选择夹1", 1, "工字钢"},   {"选择夹1", 2, "角钢"},
+    {"选择夹1", 3, "槽钢"},     {"选择夹1", 4, "H型钢"},    {"选择夹1", 5, "矩形管"},
+    {"选择夹1", 6, "圆管"},     {"选择夹1", 7, "焊接钢管"}, {"选择夹1", 8, "圆钢"},
+    {"选择夹1", 9, "扁钢"},     {"选择夹1", 10, "钢轨"},    {"选择夹1", 11, "C型钢"},
+    {"选择夹1", 12, "辅助功能"}, {"选择夹1", 13, "关于"},
+    {"选择夹2", 0, "等边角钢"}, {"选择夹2", 1, "不等边角钢"},
+    {"选择夹3", 0, "查表法"},   {"选择夹3", 1, "计算法"},
+    {"选择夹4", 0, "中厚板"},   {"选择夹4", 1, "花纹钢板"},
+    {"选择夹5", 0, "±磅差计算"}, {"选择夹5", 1, "金额大写转换"},
+    {"选择夹6", 0, "Brisel网"}, {"选择夹6", 1, "销售技巧"}, {"选择夹6", 2, "开发者"}, {"选择夹6", 3, "使用帮助"},
+};
+
+constexpr std::uint32_t kOutputGrey = 0xECECEC;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// Indexed by Look. Labels: text colour and font only. Inputs are sunken, white and editable;
+// outputs are read-only and skipped by Tab, except O6 (编辑框42), which takes the focus.
+constexpr std::array<LookStyle, 18> kLookStyles{{
+    /* None   */ {},
+    /* L1     */ {.colour = 0x000000, .pixelSize = 12, .bold = true},
+    /* L2     */ {.colour = 0x000000, .pixelSize = 14},
+    /* L3     */ {.colour = 0xFF80C0, .pixelSize = 19, .bold = true},
+    /* L4     */ {.colour = 0x000000, .pixelSize = 14, .bold = true},
+    /* L5     */ {.colour = 0xC06000, .pixelSize = 12},
+    /* L6     */ {.colour = 0x0000FF, .pixelSize = 12},
+    /* E1     */ {.colour = 0x000000, .background = kWhite, .pixelSize = 14, .bold = true, .align = Align::Centre, .border = Border::Sunken, .readOnly = false, .takesFocus = true},
+    /* E2     */ {.colour = 0x0000FF, .background = kWhite, .pixelSize = 16, .bold = true, .align = Align::Left, .border = Border::Sunken, .readOnly = false, .takesFocus = true},
+    /* E3     */ {.colour = 0x0000FF, .background = kWhite, .pixelSize = 16, .bold = true, .align = Align::Centre, .border = Border::Sunken, .readOnly = false, .takesFocus = true},
+    /* E4     */ {.colour = 0x000000, .background = kWhite, .pixelSize = 16, .bold = true, .align = Align::Centre, .border = Border::Sunken, .readOnly = false, .takesFocus = true},
+    /* O1     */ {.colour = 0x0000FF, .background = kOutputGrey, .pixelSize = 16, .bold = true},
+    /* O2     */ {.colour = 0xFF0000, .background = kOutputGrey, .pixelSize = 16, .bold = true},
+    /* O3     */ {.colour = 0x000000, .background = 0xC0C0C0, .pixelSize = 16, .bold = true, .border = Border::Sunken},
+    /* O4     */ {.colour = 0xFF0000, .background = kOutputGrey, .pixelSize = 14, .bold = true},
+    /* O5     */ {.colour = 0x0000FF, .background = kOutputGrey, .pixelSize = 14, .bold = true},
+    /* O6     */ {.colour = 0xFF0000, .background = kOutputGrey, .pixelSize = 16, .bold = true, .align = Align::Centre, .takesFocus = true},
+    /* Custom */ {},
+}};
+// clang-format on
+
+// The whole window in one list: its own controls, then the calculating pages, then the
+// information pages. Built once; the parts are constant.
+std::vector<ControlDef> joinControls() {
+    std::vector<ControlDef> all;
+    for (const auto part :
+         {windowControls(), calculatingPageControls(), informationPageControls()}) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+} // namespace
+
+std::span<const ControlDef> windowControls() {
+    return kWindowControls;
+}
+
+std::span<const ControlDef> controlDefinitions() {
+    static const std::vector<ControlDef> all = joinControls();
+    return all;
+}
+
+std::span<const TabPageDef> tabPages() {
+    return kTabPages;
+}
+
+std::span<const TabPageDef> tabPagesOf(std::string_view tabControl) {
+    const std::span<const TabPageDef> all = tabPages();
+    std::size_t first = 0;
+    while (first < all.size() && all[first].tabControl != tabControl) {
+        ++first;
+    }
+    std::size_t end = first;
+    while (end < all.size() && all[end].tabControl == tabControl) {
+        ++end;
+    }
+    return all.subspan(first, end - first);
+}
+
+const ControlDef* findControl(std::string_view name) {
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.name == name) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+const LookStyle& lookStyle(Look look) {
+    const auto index = std::size_t(look);
+    return index < kLookStyles.size() ? kLookStyles[index] : kLookStyles[0];
+}
+
+LookStyle effectiveStyle(const ControlDef& control) {
+    LookStyle style = lookStyle(control.look);
+    if (control.look == Look::Custom || control.look == Look::None) {
+        if (control.colour != kNoColour) {
+            style.colour = control.colour;
+        }
+        style.background = control.background;
+        if (control.pixelSize > 0) {
+            style.pixelSize = control.pixelSize;
+        }
+        style.bold = control.bold;
+    }
+    style.align = control.align;
+    if (control.kind == ControlKind::ListView) {
+        style.border = Border::Sunken;
+        style.takesFocus = true;
+    }
+    return style;
+}
+
+bool takesFocus(const ControlDef& control) {
+    return effectiveStyle(control).takesFocus;
+}
+
+PageRef pageOf(std::string_view name) {
+    // Group boxes nest at most a few deep; the bound keeps a faulty table from looping.
+    const ControlDef* control = findControl(name);
+    for (int depth = 0; control != nullptr && depth < 8; ++depth) {
+        if (control->page >= 0) {
+            return {control->parent, control->page};
+        }
+        control = findControl(control->parent);
+    }
+    return {};
+}
+
+const FocusCycle* focusCycleContaining(std::string_view name) {
+    for (const FocusCycle& cycle : focusCycles()) {
+        for (std::string_view field : cycle.fields) {
+            if (field == name) {
+                return &cycle;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const FocusCycle* focusCycleOfPage(PageRef page) {
+    for (const FocusCycle& cycle : focusCycles()) {
+        if (cycle.tabControl == page.tabControl && cycle.page == page.page && page.page >= 0) {
+            return &cycle;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace steel

@@ -23,7 +23,24 @@ enum class ControlKind : std::uint8_t {
 // Looks of labels (L1..L6) and edit boxes (E1..E4 inputs, O1..O6 outputs); Custom takes its
 // colour, font and alignment from the control's own fields.
 enum class Look : std::uint8_t {
-    None, L1, L2, L3, L4, L5, L6, E1, E2, E3, E4, O1, O2, O3, O4, O5, O6, Custom,
+    None,
+    L1,
+    L2,
+    L3,
+    L4,
+    L5,
+    L6,
+    E1,
+    E2,
+    E3,
+    E4,
+    O1,
+    O2,
+    O3,
+    O4,
+    O5,
+    O6,
+    Custom,
 };
 
 // What page logic does with an edit box: inputs are typed into, outputs only written by
@@ -46,7 +63,7 @@ struct Rect {
 };
 
 struct ControlDef {
-    std::string_view name;   // form name: the control's identity everywhere
+    std::string_view name; // form name: the control's identity everywhere
     ControlKind kind;
     std::string_view parent; // form name of the parent; empty for the window itself
     int page;                // page of the parent tab control, or -1
@@ -58,13 +75,16 @@ struct ControlDef {
     // Refinements of the look, where a page table gives them.
     Align align = Align::Left;
     bool wrap = false;
-    int pixelSize = 0;             // font height in px; 0 takes the look's
+    int pixelSize = 0; // font height in px; 0 takes the look's
     bool bold = false;
     std::uint32_t colour = kNoColour; // text colour #RRGGBB; kNoColour takes the look's
     std::uint32_t background = kNoColour;
     PictureMode pictureMode = PictureMode::TopLeft;
-    std::string_view picture;      // id of the built-in picture
+    std::string_view picture{}; // id of the built-in picture
     HeaderSide headers = HeaderSide::Top;
+    // Natural size of the picture in px, before the display mode places it.
+    int pictureWidth = 0;
+    int pictureHeight = 0;
 };
 
 struct TabPageDef {
@@ -77,6 +97,8 @@ struct TabPageDef {
 // returns to the first.
 struct FocusCycle {
     std::span<const std::string_view> fields;
+    std::string_view tabControl{}; // the page the cycle belongs to
+    int page = -1;
 };
 
 std::span<const ControlDef> controlDefinitions();
@@ -85,5 +107,64 @@ std::span<const FocusCycle> focusCycles();
 
 // Lookup helpers over the tables above; nullptr when the name is unknown.
 const ControlDef* findControl(std::string_view name);
+
+// The parts of controlDefinitions(): the tab controls and the controls on the window itself,
+// the calculating pages, and the information pages under "关于".
+std::span<const ControlDef> windowControls();
+std::span<const ControlDef> calculatingPageControls();
+std::span<const ControlDef> informationPageControls();
+
+// How a look draws its control. Colours are #RRGGBB; kNoColour as background means the
+// window's button face.
+enum class Border : std::uint8_t { None, Sunken };
+
+struct LookStyle {
+    std::uint32_t colour = 0x000000;
+    std::uint32_t background = kNoColour;
+    int pixelSize = 12;
+    bool bold = false;
+    Align align = Align::Left;
+    Border border = Border::None;
+    bool readOnly = true;
+    bool takesFocus = false;
+};
+
+// The style of a named look (L1..L6, E1..E4, O1..O6); None and Custom give the plain
+// 12 px regular black text that a control's own fields refine.
+const LookStyle& lookStyle(Look look);
+
+// The style the control is drawn with: its look, refined by the control's own fields
+// (alignment and wrap always come from the control; colour, background, font from it when
+// the look is Custom). Section tables are sunken, white, editable by nobody and take the focus.
+LookStyle effectiveStyle(const ControlDef& control);
+
+// Whether the control can hold the keyboard focus (inputs, 编辑框42, section tables).
+bool takesFocus(const ControlDef& control);
+
+// The tab page a control lies on, through any group box; tabControl is empty for the window.
+struct PageRef {
+    std::string_view tabControl;
+    int page = -1;
+};
+PageRef pageOf(std::string_view name);
+
+// Titles of one tab control's pages in order (empty for an unknown name).
+std::span<const TabPageDef> tabPagesOf(std::string_view tabControl);
+
+// The cycle holding the control, or the cycle of a page; nullptr when none.
+const FocusCycle* focusCycleContaining(std::string_view name);
+const FocusCycle* focusCycleOfPage(PageRef page);
+
+// The control that receives the focus, through setFocus with its handlers, when the window is
+// first shown, so the plate page shows its results at once.
+inline constexpr std::string_view kFirstFocus = "编辑框1";
+
+// Window settings and the tray menu.
+inline constexpr std::string_view kWindowTitle = "Kestrun2019版—Odrin出品3.0";
+inline constexpr Rect kWindowFrame{900, 250, 584, 431}; // outer size, frame included
+inline constexpr std::string_view kTrayTip = "托盘提示！";
+inline constexpr std::string_view kTrayMenuTitle = "托盘菜单";
+inline constexpr std::string_view kTrayMenuClose = "关闭";
+inline constexpr std::string_view kTrayMenuOpen = "打开"; // drawn checked, no action
 
 } // namespace steel

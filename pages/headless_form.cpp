@@ -1,1 +1,476 @@
 #include "headless_form.h"
+
+#include "sections/section_tables.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace steel {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Byte length of the well-formed UTF-8 character at `at`, or 0 when the byte there starts
+// none (a stray continuation, an overlong form, a surrogate, a truncated sequence).
+std::size_t characterSize(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t size = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + size > text.size() || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < size; ++i) {
+        if (!isContinuation(byte(i))) {
+            return 0;
+        }
+    }
+    return size;
+}
+
+// The text as a window would hold it: each byte that starts no character becomes U+FFFD.
+std::string wellFormed(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = characterSize(text, at);
+        if (size == 0) {
+            result += kReplacement;
+            ++at;
+        } else {
+            result.append(text.substr(at, size));
+            at += size;
+        }
+    }
+    return result;
+}
+
+// On well-formed text: width of the character at `at` in textLength units.
+int widthAt(std::string_view text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
+}
+
+std::size_t nextBoundary(std::string_view text, std::size_t at) {
+    std::size_t next = at + 1;
+    while (next < text.size() && isContinuation(static_cast<unsigned char>(text[next]))) {
+        ++next;
+    }
+    return next;
+}
+
+std::size_t previousBoundary(std::string_view text, std::size_t at) {
+    std::size_t previous = at == 0 ? 0 : at - 1;
+    while (previous > 0 && isContinuation(static_cast<unsigned char>(text[previous]))) {
+        --previous;
+    }
+    return previous;
+}
+
+// The byte offset of a position in textLength units. Inside a two-unit character the
+// position falls before it (roundUp false) or after it (roundUp true); past the end, the end.
+std::size_t byteOffset(std::string_view text, long long units, bool roundUp) {
+    std::size_t at = 0;
+    long long reached = 0;
+    while (at < text.size() && reached < units) {
+        const int width = widthAt(text, at);
+        if (reached + width > units && !roundUp) {
+            break;
+        }
+        reached += width;
+        at = nextBoundary(text, at);
+    }
+    return at;
+}
+
+int unitsBefore(std::string_view text, std::size_t offset) {
+    int units = 0;
+    for (std::size_t at = 0; at < offset && at < text.size(); at = nextBoundary(text, at)) {
+        units += widthAt(text, at);
+    }
+    return units;
+}
+
+bool isKind(ControlName name, ControlKind kind) {
+    const ControlDef* control = findControl(name);
+    return control != nullptr && control->kind == kind;
+}
+
+} // namespace
+
+HeadlessForm::HeadlessForm()
+    : HeadlessForm([](FormInterface& form, ControlName control, Event event) {
+          dispatch(form, control, event);
+      }) {}
+
+HeadlessForm::HeadlessForm(EventRoute route) : route_(std::move(route)) {
+    for (const ControlDef& control : controlDefinitions()) {
+        const std::string name(control.name);
+        switch (control.kind) {
+        case ControlKind::EditBox: {
+            EditState& box = edits_[name];
+            box.text = wellFormed(control.text);
+            box.anchor = box.caret = box.text.size();
+            box.readOnly = effectiveStyle(control).readOnly;
+            break;
+        }
+        case ControlKind::ListView:
+            selectedRows_[name] = -1;
+            break;
+        case ControlKind::TabControl:
+            currentTabs_[name] = 0;
+            break;
+        case ControlKind::Label:
+            labelColours_[name] = effectiveStyle(control).colour;
+            break;
+        case ControlKind::CheckBox:
+            checked_[name] = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void HeadlessForm::raise(ControlName control, Event event) {
+    if (!route_ || nesting_ >= kMaxNesting) {
+        return;
+    }
+    ++nesting_;
+    deepestNesting_ = std::max(deepestNesting_, nesting_);
+    route_(*this, control, event);
+    --nesting_;
+}
+
+HeadlessForm::EditState* HeadlessForm::editBox(ControlName box) {
+    const auto found = edits_.find(box);
+    return found == edits_.end() ? nullptr : &found->second;
+}
+
+const HeadlessForm::EditState* HeadlessForm::editBox(ControlName box) const {
+    const auto found = edits_.find(box);
+    return found == edits_.end() ? nullptr : &found->second;
+}
+
+HeadlessForm::EditState* HeadlessForm::focusedEditable() {
+    EditState* box = editBox(focus_);
+    return box != nullptr && !box->readOnly ? box : nullptr;
+}
+
+// --- FormInterface ---
+
+std::string HeadlessForm::readText(ControlName box) const {
+    const EditState* state = editBox(box);
+    return state != nullptr ? state->text : std::string();
+}
+
+void HeadlessForm::writeText(ControlName box, std::string_view text) {
+    EditState* state = editBox(box);
+    if (state == nullptr) {
+        return;
+    }
+    state->text = wellFormed(text);
+    state->anchor = state->caret = state->text.size();
+    raise(box, Event::TextChanged);
+}
+
+bool HeadlessForm::hasFocus(ControlName control) const {
+    return !focus_.empty() && focus_ == control;
+}
+
+void HeadlessForm::setFocus(ControlName control) {
+    if (hasFocus(control) ||
+        !(isKind(control, ControlKind::EditBox) || isKind(control, ControlKind::ListView))) {
+        return;
+    }
+    focus_ = std::string(control);
+    raise(control, Event::FocusGained);
+}
+
+void HeadlessForm::setSelection(ControlName box, int start, int length) {
+    EditState* state = editBox(box);
+    if (state == nullptr) {
+        return;
+    }
+    const long long from = std::max(start, 0);
+    const long long to = from + std::max(length, 0);
+    state->anchor = byteOffset(state->text, from, false);
+    state->caret = std::max(state->anchor, byteOffset(state->text, to, true));
+}
+
+int HeadlessForm::currentTab(ControlName tabControl) const {
+    const auto found = currentTabs_.find(tabControl);
+    return found == currentTabs_.end() ? -1 : found->second;
+}
+
+int HeadlessForm::currentItem(ControlName table) const {
+    const auto found = selectedRows_.find(table);
+    return found == selectedRows_.end() ? -1 : found->second;
+}
+
+std::string HeadlessForm::itemText(ControlName table, int row, int column) const {
+    const SectionTable* data = findSectionTable(table);
+    return data != nullptr ? std::string(data->cell(row, column)) : std::string();
+}
+
+void HeadlessForm::setTextColour(ControlName label, std::uint32_t rgb) {
+    // Kept for any name, so that labels of pages defined later can be recoloured already.
+    labelColours_[std::string(label)] = rgb & 0xFFFFFFu;
+}
+
+bool HeadlessForm::isVisible() const {
+    return visible_;
+}
+
+void HeadlessForm::setVisible(bool visible) {
+    visible_ = visible;
+}
+
+int HeadlessForm::windowState() const {
+    return windowState_;
+}
+
+void HeadlessForm::setWindowState(int state) {
+    // 1 is "normal, centred on the screen": a position, not a state that reads back.
+    if (state >= kStateNormal && state <= kStateMaximised) {
+        windowState_ = state == kStateCentred ? kStateNormal : state;
+    }
+}
+
+void HeadlessForm::setAlwaysOnTop(bool onTop) {
+    onTop_ = onTop;
+}
+
+// --- the user's actions ---
+
+void HeadlessForm::show() {
+    setVisible(true);
+    setFocus(kFirstFocus);
+}
+
+void HeadlessForm::replaceSelection(EditState& box, std::string_view text) {
+    const std::size_t from = std::min(box.anchor, box.caret);
+    const std::size_t to = std::max(box.anchor, box.caret);
+    box.text.replace(from, to - from, text);
+    box.anchor = box.caret = from + text.size();
+}
+
+void HeadlessForm::typeText(std::string_view text) {
+    const std::string keys = wellFormed(text);
+    for (std::size_t at = 0; at < keys.size();) {
+        const std::size_t next = nextBoundary(keys, at);
+        // Handlers run between keys and may move the focus: each key goes to the focus of
+        // its moment.
+        if (EditState* box = focusedEditable()) {
+            replaceSelection(*box, std::string_view(keys).substr(at, next - at));
+            raise(focus_, Event::TextChanged);
+        }
+        at = next;
+    }
+}
+
+void HeadlessForm::paste(std::string_view text) {
+    EditState* box = focusedEditable();
+    if (box == nullptr || text.empty()) {
+        return;
+    }
+    replaceSelection(*box, wellFormed(text));
+    raise(focus_, Event::TextChanged);
+}
+
+void HeadlessForm::pressBackspace() {
+    EditState* box = focusedEditable();
+    if (box == nullptr) {
+        return;
+    }
+    if (box->anchor == box->caret) {
+        if (box->caret == 0) {
+            return; // nothing before the caret: no change, no event
+        }
+        box->anchor = previousBoundary(box->text, box->caret);
+    }
+    replaceSelection(*box, {});
+    raise(focus_, Event::TextChanged);
+}
+
+void HeadlessForm::clickField(ControlName box) {
+    if (editBox(box) == nullptr) {
+        return;
+    }
+    setFocus(box);
+    // The click itself comes after the focus handler: it drops the handler's selection.
+    if (EditState* state = editBox(box)) {
+        state->anchor = state->caret = state->text.size();
+    }
+}
+
+void HeadlessForm::clickRow(ControlName table, int row) {
+    const auto found = selectedRows_.find(table);
+    if (found == selectedRows_.end()) {
+        return;
+    }
+    setFocus(table);
+    found->second = row >= 0 && row < rowCount(table) ? row : -1;
+    raise(table, Event::RowClicked);
+}
+
+void HeadlessForm::pressArrow(ControlName table, int step) {
+    const auto found = selectedRows_.find(table);
+    const int rows = rowCount(table);
+    if (found == selectedRows_.end() || rows == 0) {
+        return;
+    }
+    int& selected = found->second;
+    if (selected < 0) {
+        selected = 0;
+        return;
+    }
+    const long long moved = static_cast<long long>(selected) + step;
+    selected = static_cast<int>(std::clamp<long long>(moved, 0, rows - 1));
+}
+
+void HeadlessForm::clickTab(ControlName tabControl, int page) {
+    const auto found = currentTabs_.find(tabControl);
+    if (found == currentTabs_.end() || page < 0 ||
+        page >= static_cast<int>(tabPagesOf(tabControl).size())) {
+        return;
+    }
+    found->second = page;
+    raise(tabControl, Event::TabClicked);
+}
+
+void HeadlessForm::stepFocus(int direction) {
+    const FocusCycle* cycle = focusCycleContaining(focus_);
+    if (cycle != nullptr) {
+        const auto fields = cycle->fields;
+        const auto at = std::find(fields.begin(), fields.end(), focus_) - fields.begin();
+        const auto count = static_cast<std::ptrdiff_t>(fields.size());
+        setFocus(fields[static_cast<std::size_t>((at + direction + count) % count)]);
+        return;
+    }
+    // The focus sits outside every cycle (an output clicked with the mouse): the keys enter
+    // the cycle of its page from the nearer end.
+    cycle = focus_.empty() ? nullptr : focusCycleOfPage(pageOf(focus_));
+    if (cycle != nullptr && !cycle->fields.empty()) {
+        setFocus(direction > 0 ? cycle->fields.front() : cycle->fields.back());
+    }
+}
+
+void HeadlessForm::pressTab() {
+    stepFocus(+1);
+}
+
+void HeadlessForm::pressShiftTab() {
+    stepFocus(-1);
+}
+
+void HeadlessForm::pressEnter() {
+    stepFocus(+1);
+}
+
+void HeadlessForm::clickControl(ControlName control) {
+    if (findControl(control) != nullptr) {
+        raise(control, Event::Clicked);
+    }
+}
+
+void HeadlessForm::pressControl(ControlName control) {
+    if (findControl(control) != nullptr) {
+        raise(control, Event::LeftPressed);
+    }
+}
+
+void HeadlessForm::clickCheckBox(ControlName checkBox) {
+    const auto found = checked_.find(checkBox);
+    if (found == checked_.end()) {
+        return;
+    }
+    raise(checkBox, Event::LeftPressed);
+    found->second = !found->second;
+}
+
+void HeadlessForm::moveMouse(ControlName over) {
+    raise(over, Event::MouseMoved);
+}
+
+// --- what the user sees ---
+
+std::string HeadlessForm::focusedControl() const {
+    return focus_;
+}
+
+std::uint32_t HeadlessForm::textColour(ControlName label) const {
+    const auto found = labelColours_.find(label);
+    return found == labelColours_.end() ? kNoColour : found->second;
+}
+
+bool HeadlessForm::alwaysOnTop() const {
+    return onTop_;
+}
+
+bool HeadlessForm::isChecked(ControlName checkBox) const {
+    const auto found = checked_.find(checkBox);
+    return found != checked_.end() && found->second;
+}
+
+TextSelection HeadlessForm::selection(ControlName box) const {
+    const EditState* state = editBox(box);
+    if (state == nullptr) {
+        return {};
+    }
+    const std::size_t from = std::min(state->anchor, state->caret);
+    const std::size_t to = std::max(state->anchor, state->caret);
+    const int start = unitsBefore(state->text, from);
+    return {start, unitsBefore(state->text, to) - start};
+}
+
+int HeadlessForm::caretPosition(ControlName box) const {
+    const EditState* state = editBox(box);
+    return state != nullptr ? unitsBefore(state->text, state->caret) : 0;
+}
+
+int HeadlessForm::rowCount(ControlName table) const {
+    const SectionTable* data = findSectionTable(table);
+    return data != nullptr ? data->rowCount() : 0;
+}
+
+bool HeadlessForm::isOnCurrentPage(ControlName control) const {
+    if (findControl(control) == nullptr) {
+        return false;
+    }
+    // Each tab page up the tree must be the current one; the tree is a few levels deep.
+    PageRef page = pageOf(control);
+    for (int depth = 0; !page.tabControl.empty() && depth < 8; ++depth) {
+        if (currentTab(page.tabControl) != page.page) {
+            return false;
+        }
+        page = pageOf(page.tabControl);
+    }
+    return true;
+}
+
+int HeadlessForm::deepestNesting() const {
+    return deepestNesting_;
+}
+
+} // namespace steel

@@ -8,6 +8,7 @@
 #include "form_interface.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,14 +16,24 @@
 namespace steel {
 
 class RecordingClipboard final : public Clipboard {
-public:
+  public:
     void setText(std::string_view utf8) override { texts.emplace_back(utf8); }
     std::vector<std::string> texts;
 };
 
+// A selection in the units of textLength: an ASCII character 1, any other 2.
+struct TextSelection {
+    int start = 0;
+    int length = 0;
+};
+
 class HeadlessForm final : public FormInterface {
-public:
-    HeadlessForm();
+  public:
+    // Where the form sends each event; the default runs the program's bindings.
+    using EventRoute = std::function<void(FormInterface&, ControlName, Event)>;
+
+    HeadlessForm(); // every event through dispatch() and the bindings table
+    explicit HeadlessForm(EventRoute route); // tests of the event model with their own handlers
 
     // FormInterface
     std::string readText(ControlName box) const override;
@@ -41,28 +52,67 @@ public:
     void setAlwaysOnTop(bool onTop) override;
     Clipboard& clipboard() override { return clipboard_; }
 
-    // The user's actions.
-    void typeText(ControlName box, std::string_view text); // key by key, into the focus
-    void paste(ControlName box, std::string_view text);    // one change
-    void pressBackspace(ControlName box);
-    void clickField(ControlName box);          // focus first, then the caret to the end
-    void clickRow(ControlName table, int row); // a row outside the table clicks the empty part
+    // The user's actions. Keys go to the edit box that holds the focus; they do nothing on a
+    // read-only output, a table or when nothing holds the focus.
+    void show();                          // setVisible(true), then setFocus(kFirstFocus)
+    void typeText(std::string_view text); // key by key: one text change per character
+    void paste(std::string_view text);    // one change
+    void pressBackspace();                // deletes the selection or the character before the caret
+    void clickField(ControlName box);     // focus first, then the caret to the end
+    void clickRow(ControlName table, int row);    // a row outside the table clicks the empty part
     void pressArrow(ControlName table, int step); // moves the selection; raises nothing
-    void clickTab(ControlName tabControl, int page);
+    void clickTab(ControlName tabControl, int page); // page out of range: nothing
     void pressTab();
     void pressShiftTab();
     void pressEnter();
+    void clickControl(ControlName control);   // Clicked: the copy button, a picture, a label
+    void pressControl(ControlName control);   // LeftPressed on a label or picture
+    void clickCheckBox(ControlName checkBox); // LeftPressed, then the check mark toggles
+    void moveMouse(ControlName over);         // MouseMoved over a label or the window's surface
 
     // What the user sees.
     std::string focusedControl() const;
-    std::uint32_t textColour(ControlName label) const;
+    std::uint32_t textColour(ControlName label) const; // kNoColour for an unknown label
     bool alwaysOnTop() const;
+    bool isChecked(ControlName checkBox) const;
+    TextSelection selection(ControlName box) const;
+    int caretPosition(ControlName box) const; // textLength units from the start
+    int rowCount(ControlName table) const;
+    // Whether the control lies on pages that are all current (ignores the window's visibility).
+    bool isOnCurrentPage(ControlName control) const;
     const RecordingClipboard& recordedClipboard() const { return clipboard_; }
     // The deepest nesting of handlers seen so far (a handler inside a handler counts 2).
     int deepestNesting() const;
+    // Events nested deeper than this are dropped, so a cycle of handlers cannot recurse forever.
+    static constexpr int kMaxNesting = 64;
 
-private:
-    // implementation details are the implementer's
+  private:
+    struct EditState {
+        std::string text;       // always valid UTF-8
+        std::size_t anchor = 0; // byte offsets of the selection; caret at its end
+        std::size_t caret = 0;
+        bool readOnly = false;
+    };
+
+    void raise(ControlName control, Event event);
+    EditState* editBox(ControlName box);
+    const EditState* editBox(ControlName box) const;
+    EditState* focusedEditable();
+    void replaceSelection(EditState& box, std::string_view text);
+    void stepFocus(int direction);
+
+    EventRoute route_;
+    std::map<std::string, EditState, std::less<>> edits_;
+    std::map<std::string, int, std::less<>> selectedRows_;
+    std::map<std::string, int, std::less<>> currentTabs_;
+    std::map<std::string, std::uint32_t, std::less<>> labelColours_;
+    std::map<std::string, bool, std::less<>> checked_;
+    std::string focus_;
+    bool visible_ = false;
+    int windowState_ = kStateNormal;
+    bool onTop_ = false;
+    int nesting_ = 0;
+    int deepestNesting_ = 0;
     RecordingClipboard clipboard_;
 };
 
