@@ -1,5 +1,6 @@
 #include "headless_form.h"
 
+#include "number/utf8_scan.h"
 #include "sections/section_tables.h"
 
 #include <algorithm>
@@ -8,81 +9,21 @@
 namespace steel {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
+// Texts are stepped through as the number layer steps them: a valid UTF-8 sequence is one
+// character, a byte that starts none is a unit of its own. Widths are those of textLength.
+std::size_t nextBoundary(std::string_view text, std::size_t at) {
+    return at + utf8::decodeUnit(text, at).length;
 }
 
-// Byte length of the well-formed UTF-8 character at `at`, or 0 when the byte there starts
-// none (a stray continuation, an overlong form, a surrogate, a truncated sequence).
-std::size_t characterSize(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t size = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at + size > text.size() || byte(1) < low || byte(1) > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < size; ++i) {
-        if (!isContinuation(byte(i))) {
-            return 0;
-        }
-    }
-    return size;
-}
-
-// The text as a window would hold it: each byte that starts no character becomes U+FFFD.
-std::string wellFormed(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t size = characterSize(text, at);
-        if (size == 0) {
-            result += kReplacement;
-            ++at;
-        } else {
-            result.append(text.substr(at, size));
-            at += size;
-        }
-    }
-    return result;
-}
-
-// On well-formed text: width of the character at `at` in textLength units.
 int widthAt(std::string_view text, std::size_t at) {
     return static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
 }
 
-std::size_t nextBoundary(std::string_view text, std::size_t at) {
-    std::size_t next = at + 1;
-    while (next < text.size() && isContinuation(static_cast<unsigned char>(text[next]))) {
-        ++next;
-    }
-    return next;
-}
-
+// Units only decode forwards, so the unit before `at` is found from the start.
 std::size_t previousBoundary(std::string_view text, std::size_t at) {
-    std::size_t previous = at == 0 ? 0 : at - 1;
-    while (previous > 0 && isContinuation(static_cast<unsigned char>(text[previous]))) {
-        --previous;
+    std::size_t previous = 0;
+    for (std::size_t next = 0; next < at; next = nextBoundary(text, next)) {
+        previous = next;
     }
     return previous;
 }
@@ -129,7 +70,7 @@ HeadlessForm::HeadlessForm(EventRoute route) : route_(std::move(route)) {
         switch (control.kind) {
         case ControlKind::EditBox: {
             EditState& box = edits_[name];
-            box.text = wellFormed(control.text);
+            box.text = std::string(control.text);
             box.anchor = box.caret = box.text.size();
             box.readOnly = effectiveStyle(control).readOnly;
             break;
@@ -189,7 +130,7 @@ void HeadlessForm::writeText(ControlName box, std::string_view text) {
     if (state == nullptr) {
         return;
     }
-    state->text = wellFormed(text);
+    state->text = std::string(text);
     state->anchor = state->caret = state->text.size();
     raise(box, Event::TextChanged);
 }
@@ -276,13 +217,12 @@ void HeadlessForm::replaceSelection(EditState& box, std::string_view text) {
 }
 
 void HeadlessForm::typeText(std::string_view text) {
-    const std::string keys = wellFormed(text);
-    for (std::size_t at = 0; at < keys.size();) {
-        const std::size_t next = nextBoundary(keys, at);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = nextBoundary(text, at);
         // Handlers run between keys and may move the focus: each key goes to the focus of
         // its moment.
         if (EditState* box = focusedEditable()) {
-            replaceSelection(*box, std::string_view(keys).substr(at, next - at));
+            replaceSelection(*box, text.substr(at, next - at));
             raise(focus_, Event::TextChanged);
         }
         at = next;
@@ -294,7 +234,7 @@ void HeadlessForm::paste(std::string_view text) {
     if (box == nullptr || text.empty()) {
         return;
     }
-    replaceSelection(*box, wellFormed(text));
+    replaceSelection(*box, text);
     raise(focus_, Event::TextChanged);
 }
 

@@ -2,6 +2,8 @@
 // operation and user action raises, in which order, and how deep they nest.
 #include "pages/headless_form.h"
 
+#include "number/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -150,8 +152,8 @@ TEST_F(FormEvents, TypingChangesTheFocusedFieldKeyByKey) {
     EXPECT_EQ(take().size(), 3u);
     form.paste("\xFF"
                "5");
-    EXPECT_EQ(form.readText("编辑框63"), "3*\xEF\xBF\xBD"
-                                         "5");
+    EXPECT_EQ(form.readText("编辑框63"), "3*\xFF"
+                                         "5"); // bytes are kept as pasted
     EXPECT_EQ(take().size(), 1u);
 }
 
@@ -318,9 +320,19 @@ TEST_F(FormEvents, BadInputHasDefinedResults) {
     form.paste(huge);
     EXPECT_EQ(form.readText("编辑框63").size(), huge.size());
     EXPECT_EQ(form.caretPosition("编辑框63"), 1 << 20);
-    form.writeText("编辑框63", "\xC3\x28\xE2\x82\xF0\x9F\x98\x80\x80");
-    EXPECT_EQ(form.readText("编辑框63"),
-              "\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x9F\x98\x80\xEF\xBF\xBD");
+    // Invalid bytes stay in the text, each a unit of its own, two wide as in textLength.
+    const std::string_view mixed = "\xC3(\xE2\x82\xF0\x9F\x98\x80\x80中\xEF\xBC\x93 ";
+    form.writeText("编辑框63", mixed);
+    EXPECT_EQ(form.readText("编辑框63"), mixed);
+    selectWholeText(form, "编辑框63");
+    EXPECT_EQ(form.selection("编辑框63").start, 0);
+    EXPECT_EQ(form.selection("编辑框63").length, textLength(mixed));
+    form.setSelection("编辑框63", 0, 0);
+    form.setSelection("编辑框63", textLength(mixed), 0);
+    for (int i = 0; i < 8; ++i) {
+        form.pressBackspace();
+    }
+    EXPECT_EQ(form.readText("编辑框63"), "\xC3");
 }
 
 TEST(HeadlessFormWithBindings, StartsAndShows) {
