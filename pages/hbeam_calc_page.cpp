@@ -8,7 +8,9 @@
 #include "section_pages.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 namespace steel {
@@ -27,7 +29,17 @@ constexpr std::array<ControlName, 5> kInputs{kHeight, kWidth, kWeb, kFlange, kLe
 // kg per metre of length and mm² of section for steel of 7.85 g/cm³.
 constexpr double kKgPerMetreMm2 = 0.00785;
 
+// Rounds to single precision to nearest, as the floating-point unit does. A finite value
+// beyond the single range becomes infinity or the largest single, as IEEE rounding gives,
+// instead of the conversion the language leaves undefined.
 float toSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kOverflow = 0x1p128 - 0x1p103; // halfway past the largest: ties go up
+    if (std::isfinite(value) && std::fabs(value) > kLargest) {
+        const float edge = std::fabs(value) >= kOverflow ? std::numeric_limits<float>::infinity()
+                                                         : std::numeric_limits<float>::max();
+        return std::signbit(value) ? -edge : edge;
+    }
     return static_cast<float>(value);
 }
 
