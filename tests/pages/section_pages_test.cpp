@@ -13,14 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace steel {
 namespace {
 
-using testing::RecordingForm;
-using testing::Story;
+using namespace steel::testing;
 
 const SectionPage& pageOf(std::string_view table) {
     for (const SectionPage& page : sectionPages()) {
@@ -173,8 +175,6 @@ TEST_P(SectionStory, EndsWithTheTextsTheSalespersonExpects) {
     HeadlessForm form;
     runStory(form, GetParam());
 }
-
-using namespace steel::testing;
 
 INSTANTIATE_TEST_SUITE_P(
     Stories, SectionStory,
