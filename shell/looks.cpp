@@ -1,0 +1,85 @@
+#include "looks.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace steel {
+
+QFont handbookFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QColor toColour(std::uint32_t rgb) {
+    return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu)));
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(const LookStyle& style) {
+    return Qt::AlignVCenter | (style.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+// Labels and pictures are opaque on the button face (or their own background), so a page
+// title placed over a group box's edge hides the frame line behind it.
+void paintBackground(QWidget& widget, const LookStyle& style) {
+    QPalette palette = widget.palette();
+    const QColor face = palette.color(QPalette::Button);
+    palette.setColor(QPalette::Window,
+                     style.background == kNoColour ? face : toColour(style.background));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void styleLabel(QLabel& label, const ControlDef& control, const LookStyle& style) {
+    paintBackground(label, style);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, toColour(style.colour));
+    label.setPalette(palette);
+    label.setAlignment(alignmentOf(style));
+    label.setWordWrap(control.wrap);
+}
+
+void styleEdit(QLineEdit& edit, const LookStyle& style) {
+    QPalette palette = edit.palette();
+    const QColor base = style.background == kNoColour ? palette.color(QPalette::Button)
+                                                      : toColour(style.background);
+    const QColor text = toColour(style.colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    edit.setPalette(palette);
+    edit.setAlignment(alignmentOf(style));
+    edit.setFrame(style.border == Border::Sunken);
+    edit.setReadOnly(style.readOnly);
+    edit.setMaxLength(std::numeric_limits<int>::max()); // no length limit on a field
+    // Tab and Enter are stepped by the window itself along each page's cycle; Qt's own chain
+    // never runs. Outputs take the focus only by a click.
+    edit.setFocusPolicy(style.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+} // namespace
+
+void applyLook(QWidget& widget, const ControlDef& control) {
+    const LookStyle style = effectiveStyle(control);
+    widget.setFont(handbookFont(style.pixelSize, style.bold));
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        styleLabel(*label, control, style);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        styleEdit(*edit, style);
+    } else if (qobject_cast<QPushButton*>(&widget) != nullptr ||
+               qobject_cast<QCheckBox*>(&widget) != nullptr) {
+        widget.setFocusPolicy(Qt::ClickFocus); // never reached by Tab or Enter
+    }
+}
+
+} // namespace steel

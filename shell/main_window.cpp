@@ -1,0 +1,163 @@
+#include "main_window.h"
+
+#include "looks.h"
+#include "picture_box.h"
+#include "placement.h"
+#include "section_view.h"
+#include "tab_control.h"
+#include "text_convert.h"
+#include "window_pictures.h"
+
+#include "pages/bindings.h"
+#include "pages/form_definition.h"
+#include "sections/section_tables.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace steel {
+
+namespace {
+
+// Stands in for a table the data does not hold, so a faulty definition still builds.
+constexpr SectionTable kNoTable{};
+
+QString displayText(std::string_view text) {
+    QString shown = toQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+QWidget* createControl(const ControlDef& control, QWidget* parent) {
+    switch (control.kind) {
+    case ControlKind::TabControl: {
+        auto* tabs = new TabControl(control.headers, parent);
+        tabs->setFont(handbookFont(effectiveStyle(control).pixelSize, false));
+        return tabs;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(parent);
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(displayText(control.text));
+        return label;
+    }
+    case ControlKind::EditBox: {
+        auto* edit = new QLineEdit(parent);
+        edit->setText(toQt(control.text));
+        return edit;
+    }
+    case ControlKind::ListView: {
+        const SectionTable* table = findSectionTable(control.name);
+        return new SectionView(table != nullptr ? *table : kNoTable, parent);
+    }
+    case ControlKind::Picture:
+        return new PictureBox(windowPicture(control.name), control.pictureMode, parent);
+    case ControlKind::Button:
+        return new QPushButton(displayText(control.text), parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(displayText(control.text), parent);
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+MainWindow::MainWindow() {
+    setObjectName(toQt(kMainWindow));
+    setWindowTitle(toQt(kWindowTitle));
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    // The outer size holds the frame; until the window manager has framed the window the
+    // whole size is client area.
+    setFixedSize(kWindowFrame.width, kWindowFrame.height);
+    move(kWindowFrame.left, kWindowFrame.top);
+    build();
+}
+
+QWidget* MainWindow::control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QWidget* MainWindow::containerFor(std::string_view parent, int page) const {
+    if (parent.empty()) {
+        return const_cast<MainWindow*>(this);
+    }
+    auto* tabs = dynamic_cast<TabControl*>(control(parent));
+    return tabs != nullptr ? tabs->page(page) : nullptr;
+}
+
+void MainWindow::build() {
+    // Parents come before their children in the definition, so one pass builds the tree.
+    for (const ControlDef& control : controlDefinitions()) {
+        const Placement place = placementOf(control);
+        QWidget* container = containerFor(place.parent, place.page);
+        if (container == nullptr) {
+            continue; // a parent missing from the definition: the control has nowhere to be
+        }
+        QWidget* widget = createControl(control, container);
+        widget->setObjectName(toQt(control.name));
+        applyLook(*widget, control);
+        widget->setGeometry(place.rect.left, place.rect.top, place.rect.width, place.rect.height);
+        if (auto* tabs = dynamic_cast<TabControl*>(widget)) {
+            // Added once the control has its size, which the header's rows depend on.
+            for (const TabPageDef& page : tabPagesOf(control.name)) {
+                tabs->addPage(toQt(page.title));
+            }
+        }
+        controls_.emplace(std::string(control.name), widget);
+    }
+    // Stacking: group box frames lie under everything on their page; the window's own
+    // controls lie over the tab control's lower edge.
+    for (const ControlDef& control : controlDefinitions()) {
+        QWidget* widget = this->control(control.name);
+        if (widget == nullptr) {
+            continue;
+        }
+        if (control.kind == ControlKind::GroupBox) {
+            widget->lower();
+        } else if (control.parent.empty() && control.kind != ControlKind::TabControl) {
+            widget->raise();
+        }
+        if (control.kind == ControlKind::EditBox) {
+            if (const ControlDef* caption = captionOf(control)) {
+                widget->setAccessibleName(toQt(captionName(caption->text)));
+            }
+        }
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitOuterSize();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSize(); // the window manager's frame becomes known with the first moves
+}
+
+// The definition gives the outer size, frame and title bar included; the client area is
+// what the window manager's frame leaves of it.
+void MainWindow::fitOuterSize() {
+    if (isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client(kWindowFrame.width - frame.width(), kWindowFrame.height - frame.height());
+    if (client.isValid() && client != size()) {
+        setFixedSize(client);
+    }
+}
+
+} // namespace steel

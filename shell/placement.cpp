@@ -1,0 +1,84 @@
+#include "placement.h"
+
+#include <algorithm>
+
+namespace steel {
+
+Placement placementOf(const ControlDef& control) {
+    Placement place{control.parent, control.page, control.rect};
+    // Group boxes nest a few levels at most; the bound keeps a faulty table from looping.
+    for (int depth = 0; depth < 8; ++depth) {
+        const ControlDef* parent = findControl(place.parent);
+        if (parent == nullptr || parent->kind != ControlKind::GroupBox) {
+            break;
+        }
+        place.rect.left += parent->rect.left;
+        place.rect.top += parent->rect.top;
+        place.parent = parent->parent;
+        place.page = parent->page;
+    }
+    return place;
+}
+
+namespace {
+
+bool samePage(const Placement& a, const Placement& b) {
+    return a.parent == b.parent && a.page == b.page;
+}
+
+int overlap(int startA, int lengthA, int startB, int lengthB) {
+    return std::min(startA + lengthA, startB + lengthB) - std::max(startA, startB);
+}
+
+// A few pixels of slack: captions are drawn flush against their boxes.
+constexpr int kSlack = 4;
+
+} // namespace
+
+const ControlDef* captionOf(const ControlDef& box) {
+    const Placement at = placementOf(box);
+    const Rect& r = at.rect;
+    const ControlDef* left = nullptr;
+    int leftEdge = -1;
+    const ControlDef* above = nullptr;
+    int aboveEdge = -1;
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind != ControlKind::Label) {
+            continue;
+        }
+        const Placement label = placementOf(control);
+        if (!samePage(label, at)) {
+            continue;
+        }
+        const Rect& l = label.rect;
+        const int right = l.left + l.width;
+        const int bottom = l.top + l.height;
+        if (right <= r.left + kSlack && overlap(l.top, l.height, r.top, r.height) > r.height / 2 &&
+            right > leftEdge) {
+            left = &control;
+            leftEdge = right;
+        }
+        if (bottom <= r.top + kSlack && overlap(l.left, l.width, r.left, r.width) > 0 &&
+            bottom > aboveEdge) {
+            above = &control;
+            aboveEdge = bottom;
+        }
+    }
+    return left != nullptr ? left : above;
+}
+
+std::string_view captionName(std::string_view caption) {
+    const std::size_t lineEnd = caption.find_first_of("\r\n");
+    std::string_view name = caption.substr(0, lineEnd);
+    for (const std::string_view colon : {std::string_view(":"), std::string_view("：")}) {
+        if (name.ends_with(colon)) {
+            name.remove_suffix(colon.size());
+        }
+    }
+    while (name.ends_with(' ')) {
+        name.remove_suffix(1);
+    }
+    return name;
+}
+
+} // namespace steel

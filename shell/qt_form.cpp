@@ -1,0 +1,391 @@
+#include "qt_form.h"
+
+#include "looks.h"
+#include "section_view.h"
+#include "tab_control.h"
+#include "text_convert.h"
+
+#include "pages/form_definition.h"
+#include "pages/headless_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace steel {
+
+namespace {
+
+// Counts a section during which focus events come from the shell or from Qt, not the user.
+class Quiet {
+  public:
+    explicit Quiet(int& depth) : depth_(depth) { ++depth_; }
+    ~Quiet() { --depth_; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+  private:
+    int& depth_;
+};
+
+// What a line edit shows selected, to be put back after Qt has moved the focus away and back.
+struct EditSelection {
+    int start = -1;
+    int length = 0;
+    int cursor = 0;
+};
+
+EditSelection selectionOf(const QLineEdit* edit) {
+    if (edit == nullptr) {
+        return {};
+    }
+    return {edit->selectionStart(), int(edit->selectedText().size()), edit->cursorPosition()};
+}
+
+void restoreSelection(QLineEdit* edit, const EditSelection& selection) {
+    if (edit == nullptr) {
+        return;
+    }
+    if (selection.start >= 0) {
+        edit->setSelection(selection.start, selection.length);
+    } else {
+        edit->setCursorPosition(selection.cursor);
+    }
+}
+
+bool isKind(ControlName name, ControlKind kind) {
+    const ControlDef* control = findControl(name);
+    return control != nullptr && control->kind == kind;
+}
+
+} // namespace
+
+void SystemClipboard::setText(std::string_view utf8) {
+    QGuiApplication::clipboard()->setText(toQt(utf8));
+}
+
+QtForm::QtForm(MainWindow& window) : window_(window) {
+    for (const ControlDef& control : controlDefinitions()) {
+        if (QWidget* widget = window_.control(control.name)) {
+            names_.emplace(widget, control.name);
+            bind(control, *widget);
+        }
+    }
+    window_.installEventFilter(this);
+}
+
+void QtForm::bind(const ControlDef& control, QWidget& widget) {
+    const ControlName name = control.name;
+    widget.installEventFilter(this);
+    switch (control.kind) {
+    case ControlKind::EditBox:
+        // textEdited is the user's own change: typing, deleting, pasting, undoing.
+        connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textEdited, this,
+                [this, name] { raise(name, Event::TextChanged); });
+        break;
+    case ControlKind::ListView:
+        static_cast<SectionView&>(widget).onClickCompleted = [this, name] {
+            raise(name, Event::RowClicked);
+        };
+        break;
+    case ControlKind::TabControl: {
+        auto& tabs = static_cast<TabControl&>(widget);
+        tabs.onTabPressed = [this, &tabs](int index) { showPage(tabs, index); };
+        tabs.onTabReleased = [this, name] { raise(name, Event::TabClicked); };
+        break;
+    }
+    case ControlKind::Button:
+        connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this,
+                [this, name] { raise(name, Event::Clicked); });
+        widget.setFocusPolicy(Qt::NoFocus); // a click leaves the focus where it was
+        break;
+    case ControlKind::CheckBox:
+        widget.setFocusPolicy(Qt::NoFocus);
+        break;
+    default:
+        break;
+    }
+    if (findHandler(name, Event::MouseMoved) != nullptr) {
+        widget.setMouseTracking(true);
+    }
+}
+
+void QtForm::raise(ControlName control, Event event) {
+    // Once the window is closing no event reaches page logic; the bound keeps a cycle of
+    // handlers from recursing without end.
+    if (closing_ || nesting_ >= HeadlessForm::kMaxNesting) {
+        return;
+    }
+    ++nesting_;
+    dispatch(*this, control, event);
+    --nesting_;
+}
+
+// --- FormInterface ---
+
+QLineEdit* QtForm::editBox(ControlName box) const {
+    return qobject_cast<QLineEdit*>(window_.control(box));
+}
+
+std::string QtForm::readText(ControlName box) const {
+    const QLineEdit* edit = editBox(box);
+    return edit != nullptr ? toUtf8(edit->text()) : std::string();
+}
+
+void QtForm::writeText(ControlName box, std::string_view text) {
+    QLineEdit* edit = editBox(box);
+    if (edit == nullptr) {
+        return;
+    }
+    {
+        // Qt reports a programmatic change only when the text differs; the page model wants
+        // exactly one event per write, so the write is silent and the event raised here.
+        const QSignalBlocker silent(edit);
+        edit->setText(toQt(text));
+    }
+    raise(box, Event::TextChanged);
+}
+
+bool QtForm::hasFocus(ControlName control) const {
+    // The window's focus child: the control that holds the keyboard focus, also while the
+    // window is not active and also when it lies on a page that is not shown.
+    const QWidget* widget = window_.control(control);
+    return widget != nullptr && window_.focusWidget() == widget;
+}
+
+void QtForm::setFocus(ControlName control) {
+    QWidget* widget = window_.control(control);
+    if (widget == nullptr || hasFocus(control) ||
+        !(isKind(control, ControlKind::EditBox) || isKind(control, ControlKind::ListView))) {
+        return;
+    }
+    {
+        const Quiet quiet(quiet_);
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+    raise(control, Event::FocusGained);
+}
+
+void QtForm::setSelection(ControlName box, int start, int length) {
+    QLineEdit* edit = editBox(box);
+    if (edit == nullptr) {
+        return;
+    }
+    const QString text = edit->text();
+    const long long from = std::max(start, 0);
+    const long long to = from + std::max(length, 0);
+    const int begin = positionOfUnits(text, from, false);
+    const int end = std::max(begin, positionOfUnits(text, to, true));
+    edit->setSelection(begin, end - begin);
+}
+
+int QtForm::currentTab(ControlName tabControl) const {
+    const auto* tabs = dynamic_cast<const TabControl*>(window_.control(tabControl));
+    return tabs != nullptr ? tabs->currentIndex() : -1;
+}
+
+int QtForm::currentItem(ControlName table) const {
+    const auto* view = dynamic_cast<const SectionView*>(window_.control(table));
+    return view != nullptr ? view->selectedRow() : -1;
+}
+
+std::string QtForm::itemText(ControlName table, int row, int column) const {
+    const auto* view = dynamic_cast<const SectionView*>(window_.control(table));
+    return view != nullptr ? toUtf8(view->cellText(row, column)) : std::string();
+}
+
+void QtForm::setTextColour(ControlName label, std::uint32_t rgb) {
+    auto* widget = qobject_cast<QLabel*>(window_.control(label));
+    if (widget == nullptr) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toColour(rgb));
+    widget->setPalette(palette);
+}
+
+bool QtForm::isVisible() const {
+    return window_.isVisible();
+}
+
+void QtForm::setVisible(bool visible) {
+    window_.setVisible(visible);
+}
+
+int QtForm::windowState() const {
+    if (window_.isMinimized()) {
+        return kStateMinimised;
+    }
+    return window_.isMaximized() ? kStateMaximised : kStateNormal;
+}
+
+void QtForm::setWindowState(int state) {
+    const Qt::WindowStates others =
+        window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    switch (state) {
+    case kStateNormal:
+    case kStateCentred:
+        window_.setWindowState(others);
+        if (state == kStateCentred && window_.screen() != nullptr) {
+            QRect frame = window_.frameGeometry();
+            frame.moveCenter(window_.screen()->availableGeometry().center());
+            window_.move(frame.topLeft());
+        }
+        if (window_.isVisible()) {
+            window_.raise();
+            window_.activateWindow();
+        }
+        break;
+    case kStateMinimised:
+        window_.setWindowState(others | Qt::WindowMinimized);
+        break;
+    case kStateMaximised:
+        window_.setWindowState(others | Qt::WindowMaximized);
+        break;
+    default:
+        break;
+    }
+}
+
+void QtForm::setAlwaysOnTop(bool onTop) {
+    // Through the native window, so the window stays shown while the flag changes.
+    if (QWindow* handle = window_.windowHandle()) {
+        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    } else {
+        window_.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+std::string_view QtForm::focusedControl() const {
+    const auto found = names_.find(window_.focusWidget());
+    return found == names_.end() ? std::string_view() : found->second;
+}
+
+// --- events ---
+
+// Changing the page hides the old one; Qt then moves a focus it held elsewhere. In the page
+// model the focus stays on its control (typing goes on into the hidden field), so the focus
+// and the field's selection are put back without a word to page logic.
+void QtForm::showPage(TabControl& tabs, int index) {
+    QWidget* holder = window_.focusWidget();
+    auto* edit = qobject_cast<QLineEdit*>(holder);
+    const EditSelection selection = selectionOf(edit);
+    const Quiet quiet(quiet_);
+    tabs.setCurrentIndex(index);
+    if (window_.focusWidget() != holder) {
+        if (holder != nullptr) {
+            holder->setFocus(Qt::OtherFocusReason);
+            restoreSelection(edit, selection);
+        } else if (QWidget* taken = window_.focusWidget()) {
+            taken->clearFocus();
+        }
+    }
+}
+
+void QtForm::stepFocus(int direction) {
+    const std::string_view focus = focusedControl();
+    if (const FocusCycle* cycle = focusCycleContaining(focus)) {
+        const auto fields = cycle->fields;
+        const auto count = std::ptrdiff_t(fields.size());
+        const auto at = std::find(fields.begin(), fields.end(), focus) - fields.begin();
+        setFocus(fields[std::size_t((at + direction + count) % count)]);
+        return;
+    }
+    // From a control in no cycle (an output clicked with the mouse) the keys enter its page's
+    // cycle from the nearer end.
+    const FocusCycle* cycle = focus.empty() ? nullptr : focusCycleOfPage(pageOf(focus));
+    if (cycle != nullptr && !cycle->fields.empty()) {
+        setFocus(direction > 0 ? cycle->fields.front() : cycle->fields.back());
+    }
+}
+
+bool QtForm::handleKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        stepFocus(key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : +1);
+        return true;
+    case Qt::Key_Backtab:
+        stepFocus(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        stepFocus(+1);
+        return true;
+    case Qt::Key_Escape:
+        window_.close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QtForm::handleMouse(ControlName control, const QEvent& event) {
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (event.type() == QEvent::MouseMove) {
+        raise(control, Event::MouseMoved);
+    } else if (mouse.button() == Qt::LeftButton) {
+        if (event.type() == QEvent::MouseButtonPress) {
+            raise(control, Event::LeftPressed);
+        } else if (event.type() == QEvent::MouseButtonRelease &&
+                   !isKind(control, ControlKind::Button) &&
+                   static_cast<const QWidget*>(window_.control(control))
+                       ->rect()
+                       .contains(mouse.position().toPoint())) {
+            raise(control, Event::Clicked);
+        }
+    }
+    return false;
+}
+
+bool QtForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) {
+        if (event->type() == QEvent::Close) {
+            closing_ = true;
+        } else if (event->type() == QEvent::KeyPress) {
+            return handleKey(static_cast<const QKeyEvent&>(*event));
+        }
+        return false;
+    }
+    const auto found = names_.find(watched);
+    if (found == names_.end()) {
+        return false;
+    }
+    const ControlName name = found->second;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Only a click is a user's focus move; Tab and Enter are stepped here, and the rest
+        // (window activation, a page being hidden, the shell's own setFocus) raise nothing.
+        if (quiet_ == 0 &&
+            static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            raise(name, Event::FocusGained);
+        }
+        return false;
+    case QEvent::KeyPress:
+        return handleKey(static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        if (isKind(name, ControlKind::Label) || isKind(name, ControlKind::Picture) ||
+            isKind(name, ControlKind::CheckBox)) {
+            return handleMouse(name, *event);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace steel

@@ -1,0 +1,73 @@
+// The window's implementation of FormInterface: every user action on the window reaches page
+// logic through dispatch() and the one bindings table, raised exactly as the headless form
+// raises it. Focus moves that Qt makes on its own (a page being hidden, the window being
+// activated) are not user actions and raise nothing.
+#pragma once
+
+#include "main_window.h"
+
+#include "pages/bindings.h"
+#include "pages/form_definition.h"
+#include "pages/form_interface.h"
+
+#include <QObject>
+
+#include <map>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace steel {
+
+class TabControl;
+
+// The system clipboard, as the copy button of the amount page uses it.
+class SystemClipboard final : public Clipboard {
+  public:
+    void setText(std::string_view utf8) override;
+};
+
+class QtForm final : public QObject, public FormInterface {
+  public:
+    explicit QtForm(MainWindow& window);
+
+    std::string readText(ControlName box) const override;
+    void writeText(ControlName box, std::string_view text) override;
+    bool hasFocus(ControlName control) const override;
+    void setFocus(ControlName control) override;
+    void setSelection(ControlName box, int start, int length) override;
+    int currentTab(ControlName tabControl) const override;
+    int currentItem(ControlName table) const override;
+    std::string itemText(ControlName table, int row, int column) const override;
+    void setTextColour(ControlName label, std::uint32_t rgb) override;
+    bool isVisible() const override;
+    void setVisible(bool visible) override;
+    int windowState() const override;
+    void setWindowState(int state) override;
+    void setAlwaysOnTop(bool onTop) override;
+    Clipboard& clipboard() override { return clipboard_; }
+
+    // The form name of the control holding the keyboard focus; empty when none.
+    std::string_view focusedControl() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void bind(const ControlDef& control, QWidget& widget);
+    void raise(ControlName control, Event event);
+    void showPage(TabControl& tabs, int index);
+    void stepFocus(int direction);
+    bool handleKey(const QKeyEvent& key);
+    bool handleMouse(ControlName control, const QEvent& event);
+    QLineEdit* editBox(ControlName box) const;
+
+    MainWindow& window_;
+    SystemClipboard clipboard_;
+    std::map<const QObject*, ControlName> names_;
+    int quiet_ = 0;   // > 0 while the shell itself moves the focus
+    int nesting_ = 0; // handlers running inside one another
+    bool closing_ = false;
+};
+
+} // namespace steel

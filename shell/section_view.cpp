@@ -1,0 +1,137 @@
+#include "section_view.h"
+
+#include "text_convert.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace steel {
+
+namespace {
+
+// The constant rows, read in place; nothing is copied or ever changed.
+class SectionModel final : public QAbstractTableModel {
+  public:
+    SectionModel(const SectionTable& table, QObject* parent)
+        : QAbstractTableModel(parent), table_(table) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : table_.rowCount();
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(table_.columns.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole) {
+            return toQt(table_.cell(index.row(), index.column()));
+        }
+        if (role == Qt::TextAlignmentRole) {
+            return alignment(index.column());
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= int(table_.columns.size())) {
+            return {};
+        }
+        if (role == Qt::DisplayRole) {
+            return toQt(table_.columns[section].title);
+        }
+        if (role == Qt::TextAlignmentRole) {
+            return alignment(section);
+        }
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex&) const override {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+  private:
+    QVariant alignment(int column) const {
+        const bool centred =
+            column >= 0 && column < int(table_.columns.size()) && table_.columns[column].centred;
+        return QVariant::fromValue(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    }
+
+    const SectionTable& table_;
+};
+
+// The selected row is drawn highlighted only while its table holds the keyboard focus.
+class FocusOnlyHighlight final : public QStyledItemDelegate {
+  public:
+    explicit FocusOnlyHighlight(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shown(option);
+        if (!view_->hasFocus()) {
+            shown.state &= ~QStyle::State_Selected;
+        }
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+
+  private:
+    QAbstractItemView* view_;
+};
+
+constexpr std::string_view kPressableHeaders = "超级列表框8";
+
+} // namespace
+
+SectionView::SectionView(const SectionTable& table, QWidget* parent)
+    : QTableView(parent), table_(table) {
+    setModel(new SectionModel(table, this));
+    setItemDelegate(new FocusOnlyHighlight(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setDragEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    const int rowHeight = fontMetrics().height() + 3;
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+
+    QHeaderView* titles = horizontalHeader();
+    titles->setSectionsClickable(table.name == kPressableHeaders);
+    titles->setHighlightSections(false);
+    titles->setSortIndicatorShown(false);
+    titles->setStretchLastSection(false);
+    titles->setMinimumSectionSize(1);
+    for (int column = 0; column < int(table.columns.size()); ++column) {
+        titles->resizeSection(column, table.columns[column].width);
+    }
+}
+
+int SectionView::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    int first = -1;
+    for (const QModelIndex& index : rows) {
+        if (first < 0 || index.row() < first) {
+            first = index.row();
+        }
+    }
+    return first;
+}
+
+QString SectionView::cellText(int row, int column) const {
+    return toQt(table_.cell(row, column));
+}
+
+void SectionView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onClickCompleted) {
+        onClickCompleted();
+    }
+}
+
+} // namespace steel
