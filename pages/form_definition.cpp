@@ -122,6 +122,8 @@ LookStyle effectiveStyle(const ControlDef& control) {
         style.background = control.background;
         if (control.pixelSize > 0) {
             style.pixelSize = control.pixelSize;
+        } else if (control.look == Look::Custom) {
+            style.systemFont = true;
         }
         style.bold = control.bold;
     }

@@ -75,7 +75,8 @@ struct ControlDef {
     // Refinements of the look, where a page table gives them.
     Align align = Align::Left;
     bool wrap = false;
-    int pixelSize = 0; // font height in px; 0 takes the look's
+    int pixelSize = 0; // font height in px; 0 takes the look's (under Look::Custom: the
+                       // system's default GUI font, see LookStyle::systemFont)
     bool bold = false;
     std::uint32_t colour = kNoColour; // text colour #RRGGBB; kNoColour takes the look's
     std::uint32_t background = kNoColour;
@@ -127,6 +128,9 @@ struct LookStyle {
     Border border = Border::None;
     bool readOnly = true;
     bool takesFocus = false;
+    // The system's default GUI font instead of the handbook face: pixelSize and bold do not
+    // apply. Set for a Custom control whose pixelSize is 0 (it stores no font of its own).
+    bool systemFont = false;
 };
 
 // The style of a named look (L1..L6, E1..E4, O1..O6); None and Custom give the plain
