@@ -94,7 +94,7 @@ HeadlessForm::HeadlessForm(EventRoute route) : route_(std::move(route)) {
 }
 
 void HeadlessForm::raise(ControlName control, Event event) {
-    if (!route_ || nesting_ >= kMaxNesting) {
+    if (!route_ || nesting_ >= kMaxNesting || exitCode_.has_value()) {
         return;
     }
     ++nesting_;
@@ -200,6 +200,20 @@ void HeadlessForm::setWindowState(int state) {
 
 void HeadlessForm::setAlwaysOnTop(bool onTop) {
     onTop_ = onTop;
+}
+
+void HeadlessForm::startProgram(ExternalProgram program) {
+    startedPrograms_.push_back(program);
+}
+
+void HeadlessForm::popupTrayMenu() {
+    ++trayMenuPopups_;
+}
+
+void HeadlessForm::endProgram(int exitCode) {
+    if (!exitCode_.has_value()) {
+        exitCode_ = exitCode;
+    }
 }
 
 // --- the user's actions ---
@@ -351,6 +365,46 @@ void HeadlessForm::clickCheckBox(ControlName checkBox) {
 
 void HeadlessForm::moveMouse(ControlName over) {
     raise(over, Event::MouseMoved);
+}
+
+void HeadlessForm::trayClick() {
+    raise(kMainWindow, Event::TrayClicked);
+}
+
+void HeadlessForm::trayDoubleClick() {
+    raise(kMainWindow, Event::TrayClicked);
+    raise(kMainWindow, Event::TrayDoubleClicked);
+    raise(kMainWindow, Event::TrayClicked);
+}
+
+void HeadlessForm::trayRightClick() {
+    raise(kMainWindow, Event::TrayContextMenu);
+}
+
+void HeadlessForm::chooseMenu(ControlName item) {
+    raise(item, Event::MenuChosen);
+}
+
+// The frame's buttons exist only on a shown window. Minimising and maximising move the
+// window, so the state is in place when the moved event arrives.
+void HeadlessForm::changeWindowState(int state) {
+    if (!visible_) {
+        return;
+    }
+    windowState_ = state;
+    raise(kMainWindow, Event::WindowMoved);
+}
+
+void HeadlessForm::minimise() {
+    changeWindowState(kStateMinimised);
+}
+
+void HeadlessForm::maximise() {
+    changeWindowState(kStateMaximised);
+}
+
+void HeadlessForm::moveWindow() {
+    changeWindowState(windowState_);
 }
 
 // --- what the user sees ---

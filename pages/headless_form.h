@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ class HeadlessForm final : public FormInterface {
     void setWindowState(int state) override;
     void setAlwaysOnTop(bool onTop) override;
     Clipboard& clipboard() override { return clipboard_; }
+    // Platform operations, recorded instead of performed. Once endProgram has run, the
+    // program is ending: no further event reaches a handler.
+    void startProgram(ExternalProgram program) override;
+    void popupTrayMenu() override;
+    void endProgram(int exitCode) override;
 
     // The user's actions. Keys go to the edit box that holds the focus; they do nothing on a
     // read-only output, a table or when nothing holds the focus.
@@ -69,6 +75,15 @@ class HeadlessForm final : public FormInterface {
     void pressControl(ControlName control);   // LeftPressed on a label or picture
     void clickCheckBox(ControlName checkBox); // LeftPressed, then the check mark toggles
     void moveMouse(ControlName over);         // MouseMoved over a label or the window's surface
+                                              // (kMainWindow)
+    // The tray icon and the window frame.
+    void trayClick();       // left button released on the tray icon (type 1)
+    void trayDoubleClick(); // types 1, 2 and 1: the second release follows the double click
+    void trayRightClick();  // type 3: opens the tray menu
+    void chooseMenu(ControlName item); // kMenuClose or kMenuOpen, chosen in the open menu
+    void minimise();   // title-bar button, shown window only: state 2, then WindowMoved
+    void maximise();   // shown window only: state 3, then WindowMoved
+    void moveWindow(); // dragged by its title bar: WindowMoved, state unchanged
 
     // What the user sees.
     std::string focusedControl() const;
@@ -81,6 +96,9 @@ class HeadlessForm final : public FormInterface {
     // Whether the control lies on pages that are all current (ignores the window's visibility).
     bool isOnCurrentPage(ControlName control) const;
     const RecordingClipboard& recordedClipboard() const { return clipboard_; }
+    const std::vector<ExternalProgram>& startedPrograms() const { return startedPrograms_; }
+    int trayMenuPopups() const { return trayMenuPopups_; }
+    std::optional<int> exitCode() const { return exitCode_; } // set once the program ends
     // The deepest nesting of handlers seen so far (a handler inside a handler counts 2).
     int deepestNesting() const;
     // Events nested deeper than this are dropped, so a cycle of handlers cannot recurse forever.
@@ -100,6 +118,7 @@ class HeadlessForm final : public FormInterface {
     EditState* focusedEditable();
     void replaceSelection(EditState& box, std::string_view text);
     void stepFocus(int direction);
+    void changeWindowState(int state);
 
     EventRoute route_;
     std::map<std::string, EditState, std::less<>> edits_;
@@ -114,6 +133,9 @@ class HeadlessForm final : public FormInterface {
     int nesting_ = 0;
     int deepestNesting_ = 0;
     RecordingClipboard clipboard_;
+    std::vector<ExternalProgram> startedPrograms_;
+    int trayMenuPopups_ = 0;
+    std::optional<int> exitCode_;
 };
 
 } // namespace steel
