@@ -2,8 +2,6 @@
 #include "main_window.h"
 #include "qt_form.h"
 
-#include "pages/form_definition.h"
-
 #include <QApplication>
 
 #include <cfenv>
@@ -15,8 +13,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     steel::MainWindow window;
     steel::QtForm form(window);
-    window.show();
-    // The thickness field takes the focus through page logic, so the plate results show.
-    form.setFocus(steel::kFirstFocus);
+    form.show();
     return QApplication::exec();
 }

@@ -13,10 +13,13 @@
 #include "sections/section_tables.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace steel {
 
@@ -31,6 +34,51 @@ QString displayText(std::string_view text) {
     return shown;
 }
 
+// A group box without a caption: an etched frame whose top line runs half a caption's height
+// below the box's top, where a page title label placed over it hides the line behind its text.
+class GroupFrame final : public QWidget {
+  public:
+    explicit GroupFrame(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        qDrawShadeRect(&painter, rect().adjusted(0, kCaptionHalf, 0, 0), palette(), true, 1);
+    }
+
+  private:
+    static constexpr int kCaptionHalf = 6;
+};
+
+// A one-line caption wider than its rectangle grows to the right, into free space only, so no
+// caption is cut where the face's glyphs run wider than the face it was laid out with.
+void widenToText(QLabel& label) {
+    if (label.wordWrap() || label.alignment().testFlag(Qt::AlignHCenter)) {
+        return;
+    }
+    const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 1;
+    if (needed <= label.width() || label.parentWidget() == nullptr) {
+        return;
+    }
+    const QRect own = label.geometry();
+    int room = label.parentWidget()->width() - own.left();
+    for (const QObject* object : label.parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (sibling == nullptr || sibling == &label ||
+            dynamic_cast<const GroupFrame*>(sibling) != nullptr) {
+            continue;
+        }
+        const QRect other = sibling->geometry();
+        const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
+        if (sameLine && other.left() >= own.right()) {
+            room = std::min(room, other.left() - own.left());
+        }
+    }
+    label.resize(std::max(own.width(), std::min(needed, room)), own.height());
+}
+
 QWidget* createControl(const ControlDef& control, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::TabControl: {
@@ -39,7 +87,7 @@ QWidget* createControl(const ControlDef& control, QWidget* parent) {
         return tabs;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(parent);
+        return new GroupFrame(parent);
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
@@ -128,6 +176,9 @@ void MainWindow::build() {
             widget->lower();
         } else if (control.parent.empty() && control.kind != ControlKind::TabControl) {
             widget->raise();
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            widenToText(*label);
         }
         if (control.kind == ControlKind::EditBox) {
             if (const ControlDef* caption = captionOf(control)) {

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace steel {
 
@@ -72,7 +73,12 @@ void SystemClipboard::setText(std::string_view utf8) {
     QGuiApplication::clipboard()->setText(toQt(utf8));
 }
 
-QtForm::QtForm(MainWindow& window) : window_(window) {
+QtForm::QtForm(MainWindow& window, EventRoute route) : window_(window), route_(std::move(route)) {
+    if (!route_) {
+        route_ = [](FormInterface& form, ControlName control, Event event) {
+            dispatch(form, control, event);
+        };
+    }
     for (const ControlDef& control : controlDefinitions()) {
         if (QWidget* widget = window_.control(control.name)) {
             names_.emplace(widget, control.name);
@@ -125,8 +131,13 @@ void QtForm::raise(ControlName control, Event event) {
         return;
     }
     ++nesting_;
-    dispatch(*this, control, event);
+    route_(*this, control, event);
     --nesting_;
+}
+
+void QtForm::show() {
+    window_.show();
+    setFocus(kFirstFocus);
 }
 
 // --- FormInterface ---

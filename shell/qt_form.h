@@ -12,6 +12,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 
 class QKeyEvent;
@@ -29,7 +30,14 @@ class SystemClipboard final : public Clipboard {
 
 class QtForm final : public QObject, public FormInterface {
   public:
-    explicit QtForm(MainWindow& window);
+    // Where the form sends each event; the default runs the program's bindings.
+    using EventRoute = std::function<void(FormInterface&, ControlName, Event)>;
+
+    explicit QtForm(MainWindow& window, EventRoute route = {});
+
+    // Shows the window, then gives the first field the focus through page logic, so the
+    // plate page shows its results at once.
+    void show();
 
     std::string readText(ControlName box) const override;
     void writeText(ControlName box, std::string_view text) override;
@@ -63,6 +71,7 @@ class QtForm final : public QObject, public FormInterface {
     QLineEdit* editBox(ControlName box) const;
 
     MainWindow& window_;
+    EventRoute route_;
     SystemClipboard clipboard_;
     std::map<const QObject*, ControlName> names_;
     int quiet_ = 0;   // > 0 while the shell itself moves the focus

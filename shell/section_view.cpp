@@ -1,5 +1,6 @@
 #include "section_view.h"
 
+#include "looks.h"
 #include "text_convert.h"
 
 #include <QAbstractTableModel>
@@ -77,6 +78,7 @@ class FocusOnlyHighlight final : public QStyledItemDelegate {
 };
 
 constexpr std::string_view kPressableHeaders = "超级列表框8";
+constexpr int kTablePixelSize = 19;
 
 } // namespace
 
@@ -94,14 +96,18 @@ SectionView::SectionView(const SectionTable& table, QWidget* parent)
     setCornerButtonEnabled(false);
     setDragEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
+    setFont(handbookFont(kTablePixelSize, false));
 
-    const int rowHeight = fontMetrics().height() + 3;
+    // Rows as high as a line of the font, the header one pixel more: the chequer-plate table
+    // then shows its eleven rows without a scroll bar, as its height was chosen for.
+    const int lineHeight = fontMetrics().height();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(lineHeight);
 
     QHeaderView* titles = horizontalHeader();
+    titles->setFixedHeight(lineHeight + 1);
     titles->setSectionsClickable(table.name == kPressableHeaders);
     titles->setHighlightSections(false);
     titles->setSortIndicatorShown(false);

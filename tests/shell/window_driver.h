@@ -1,0 +1,139 @@
+// The real window driven as a user drives it: Qt mouse and key events sent through the
+// window system layer (QTest's QWindow functions), so Qt itself finds the widget under the
+// pointer and the widget holding the keyboard focus.
+#pragma once
+
+#include "main_window.h"
+#include "qt_form.h"
+#include "section_view.h"
+#include "tab_control.h"
+#include "text_convert.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace steel::testing {
+
+class WindowDriver {
+  public:
+    explicit WindowDriver(QtForm::EventRoute route = {}) : form(window, std::move(route)) {}
+
+    // Shows the window as the program starts it and waits until it takes keyboard input.
+    bool start() {
+        form.show();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    template <typename Widget = QWidget> Widget* control(std::string_view name) {
+        auto* widget = dynamic_cast<Widget*>(window.control(name));
+        if (widget == nullptr) {
+            ADD_FAILURE() << "no control " << name;
+        }
+        return widget;
+    }
+
+    // A left click at a point of a widget, which must be on screen for the user to hit it.
+    void click(QWidget& widget, QPoint at) {
+        EXPECT_TRUE(widget.isVisible()) << widget.objectName().toStdString() << " is not shown";
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window, at));
+    }
+
+    // Right of the text, so the caret lands at its end.
+    void clickField(std::string_view box) {
+        auto* edit = control<QLineEdit>(box);
+        if (edit == nullptr) {
+            return;
+        }
+        click(*edit, QPoint(edit->width() - 3, edit->height() / 2));
+        if (edit->cursorPosition() != edit->text().size()) {
+            press(Qt::Key_End); // a text wider than its box: the end is off to the right
+        }
+    }
+
+    // A row outside the table clicks the table's empty part.
+    void clickRow(std::string_view table, int row) {
+        auto* view = control<SectionView>(table);
+        if (view == nullptr) {
+            return;
+        }
+        const QModelIndex index = view->model()->index(row, 0);
+        if (!index.isValid()) {
+            click(*view->viewport(), emptyPart(*view));
+            return;
+        }
+        view->scrollTo(index); // as the user scrolls to it
+        click(*view->viewport(), view->visualRect(index).center());
+    }
+
+    void clickTab(std::string_view tabControl, int page) {
+        if (auto* tabs = control<TabControl>(tabControl)) {
+            click(*tabs->header(), tabs->tabRect(page).center());
+        }
+    }
+
+    void clickControl(std::string_view name) {
+        if (QWidget* widget = control(name)) {
+            click(*widget, widget->rect().center());
+        }
+    }
+
+    // Each character as one key: ASCII with its key code, other text as an input method
+    // delivers it, a key event carrying the text.
+    void type(std::string_view utf8) {
+        const QString text = toQt(utf8);
+        for (qsizetype at = 0; at < text.size();) {
+            const qsizetype size = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            const QString key = text.mid(at, size);
+            at += size;
+            const char16_t code = key.at(0).unicode();
+            if (size == 1 && code >= 0x20 && code < 0x7F) {
+                QTest::keyClick(window.windowHandle(), char(code));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_unknown, key,
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    void paste(std::string_view utf8) {
+        QGuiApplication::clipboard()->setText(toQt(utf8));
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+
+    MainWindow window;
+    QtForm form;
+
+  private:
+    // A point of the viewport that no row covers: right of the last column, or below the
+    // last row.
+    static QPoint emptyPart(const SectionView& view) {
+        const QWidget* viewport = view.viewport();
+        const QHeaderView* columns = view.horizontalHeader();
+        const QHeaderView* rows = view.verticalHeader();
+        const int columnsEnd = columns->length() - columns->offset();
+        const int rowsEnd = rows->length() - rows->offset();
+        QPoint point(-1, -1);
+        if (columnsEnd < viewport->width() - 2) {
+            point = QPoint((columnsEnd + viewport->width()) / 2, viewport->height() / 2);
+        } else if (rowsEnd < viewport->height() - 2) {
+            point = QPoint(viewport->width() / 2, (rowsEnd + viewport->height()) / 2);
+        }
+        EXPECT_FALSE(view.indexAt(point).isValid()) << "no empty part to click";
+        return point;
+    }
+};
+
+} // namespace steel::testing
