@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <limits>
 #include <cmath>
 
 namespace steel {
@@ -272,6 +273,19 @@ std::string trimSpaces(std::string_view text) {
         }
     }
     return std::string(text.substr(begin, end - begin));
+}
+
+double shownValue(std::string_view text) {
+    if (text == "1.#INF") {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (text == "-1.#INF") {
+        return -std::numeric_limits<double>::infinity();
+    }
+    if (text == "-1.#IND") {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return textToNumber(text);
 }
 
 } // namespace steel

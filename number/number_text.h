@@ -21,6 +21,11 @@ std::string formatNumber(double value, int decimals, bool grouping = false);
 // 101. The rounding step of formatNumber and amountToCapitals.
 double nudgedRound(double value);
 
+// The value of a result as formatNumber wrote it: textToNumber, except that the texts of
+// infinity ("1.#INF", "-1.#INF") and of an undefined result ("-1.#IND") read back as what they
+// stand for. A figure computed from a displayed result must not take them for 1 and -1.
+double shownValue(std::string_view text);
+
 // Width of the text in the legacy code page: an ASCII character counts 1, any other 2.
 int textLength(std::string_view text);
 

@@ -59,7 +59,7 @@ void recomputeBarTube(FormInterface& form, const BarTubePage& page) {
     }
     writeNumber(form, page.weightPerMetre, page.formula(dimensions), 3);
     writeNumber(form, page.total,
-                numberIn(form, page.weightPerMetre) * numberIn(form, page.lengthField()), 2);
+                shownNumberIn(form, page.weightPerMetre) * numberIn(form, page.lengthField()), 2);
 }
 
 // Only the entry field evaluates the length expression; the other inputs, the length field

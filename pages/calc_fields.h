@@ -18,6 +18,11 @@ inline double numberIn(const FormInterface& form, ControlName box) {
     return textToNumber(form.readText(box));
 }
 
+// The number an output shows, read back to feed a further result ("1.#INF" stays infinite).
+inline double shownNumberIn(const FormInterface& form, ControlName box) {
+    return shownValue(form.readText(box));
+}
+
 // Writes the value with the decimals the field shows. A result that feeds a further result is
 // read back from this text, so totals are computed from what the salesperson sees.
 inline void writeNumber(FormInterface& form, ControlName box, double value, int decimals) {

@@ -66,7 +66,7 @@ double sectionAreaMm2(FormInterface& form) {
 void recomputeHBeam(FormInterface& form) {
     const double weight = sectionAreaMm2(form) * kKgPerMetreMm2;
     form.writeText(kWeightPerMetre, formatNumber(weight, 3));
-    const double shown = textToNumber(form.readText(kWeightPerMetre));
+    const double shown = shownValue(form.readText(kWeightPerMetre));
     const double length = textToNumber(form.readText(kLength));
     form.writeText(kTotal, formatNumber(length * shown, 2));
 }

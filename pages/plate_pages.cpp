@@ -104,7 +104,7 @@ void recomputePlate(FormInterface& form) {
 
     // Tonnes from the two figures as displayed, so the three outputs agree on paper; the
     // product is stored as a double before the division.
-    const double kilograms = numberIn(form, kWeightPerSquareMetre) * numberIn(form, kArea);
+    const double kilograms = shownNumberIn(form, kWeightPerSquareMetre) * shownNumberIn(form, kArea);
     writeNumber(form, kTonnes, kilograms / 1000.0, 3);
 }
 

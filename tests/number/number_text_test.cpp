@@ -202,3 +202,18 @@ TEST(TrimSpaces, StripsBlanksAndIdeographicSpacesAtBothEnds) {
 
 } // namespace
 } // namespace steel
+
+// A displayed result read back for a further figure: the special texts keep their meaning,
+// everything else reads as textToNumber reads it.
+TEST(ShownValue, ReadsBackWhatFormatNumberWrote) {
+    EXPECT_EQ(steel::shownValue("1.#INF"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(steel::shownValue("-1.#INF"), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(steel::shownValue("-1.#IND")));
+    for (double value : {0.0, 2.5, -1.25, 12345678901.24, 1e300}) {
+        for (int decimals : {2, 3}) {
+            const std::string text = steel::formatNumber(value, decimals);
+            EXPECT_EQ(steel::shownValue(text), steel::textToNumber(text)) << text;
+        }
+    }
+    EXPECT_EQ(steel::shownValue("1.#INFx"), 1.0); // only the exact texts are special
+}

@@ -121,18 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
         Story{"a wall thicker than half the sides weighs negative",
               then(fill(kRectTube, {"10", "10", "20", "1"}), shows(kRectTube, "-6.280", "-6.28"))},
         // D × D stays in extended precision, × 0.00617 overflows only when stored; the total
-        // reads "1.#INF" back as 1.
+        // of an infinite weight is infinite, not the length.
         Story{"a diameter too big for a double",
-              then(fill(kRoundBar, {"1e308", "6"}), shows(kRoundBar, "1.#INF", "6.00"))},
+              then(fill(kRoundBar, {"1e308", "6"}), shows(kRoundBar, "1.#INF", "1.#INF"))},
         Story{
             "infinity minus infinity in the pipe formula",
-            then(fill(kRoundPipe, {"1e400", "1e400", "6"}), shows(kRoundPipe, "-1.#IND", "-6.00"))},
+            then(fill(kRoundPipe, {"1e400", "1e400", "6"}), shows(kRoundPipe, "-1.#IND", "-1.#IND"))},
         Story{"a negative infinite diameter",
-              then(fill(kRoundPipe, {"-1e400", "1", "6"}), shows(kRoundPipe, "-1.#INF", "-6.00"))},
+              then(fill(kRoundPipe, {"-1e400", "1", "6"}), shows(kRoundPipe, "-1.#INF", "-1.#INF"))},
         Story{"sides beyond single precision", then(fill(kRectTube, {"1e308", "1e308", "1", "2"}),
-                                                    shows(kRectTube, "1.#INF", "2.00"))},
+                                                    shows(kRectTube, "1.#INF", "1.#INF"))},
         Story{"a wall beyond single precision",
-              then(fill(kRectTube, {"1", "1", "1e39", "2"}), shows(kRectTube, "-1.#IND", "-2.00"))},
+              then(fill(kRectTube, {"1", "1", "1e39", "2"}), shows(kRectTube, "-1.#IND", "-1.#IND"))},
         Story{"a length beyond a double's range is emptied on entry",
               then(fill(kFlatBar, {"50", "5", "1e400"}),
                    {expect("编辑框58", "1.#INF"), press(kTabKey), expect("编辑框57", ""),

@@ -37,15 +37,14 @@ TEST(RecomputeHBeam, WeightFromTheSectionAndTotalFromTheWeightShown) {
         {"10", "0", "8", "12", "1", "-0.879", "-0.88"},           // web −14 mm: no validation
         {"", "", "", "", "", "0.000", "0.00"},
         {"abc", "x", "", "-", "?", "0.000", "0.00"},
-        // 1e40 overflows single precision: the area is infinite, and the total reads the
-        // displayed "1.#INF" back by its leading number 1.
-        {"1e40", "0", "1", "0", "2", "1.#INF", "2.00"},
+        // 1e40 overflows single precision: the area is infinite, and so is the total.
+        {"1e40", "0", "1", "0", "2", "1.#INF", "1.#INF"},
         // Just past the largest single the web rounds down to it (area about 3.40 mm² with
         // t1 = 1e-38); past the halfway point to 2^128 it becomes infinite.
         {"3.4028235e38", "0", "1e-38", "0", "1", "0.027", "0.03"},
-        {"3.5e38", "0", "1e-38", "0", "1", "1.#INF", "1.00"},
-        // Infinity times a zero web thickness is undefined; "-1.#IND" reads back as −1.
-        {"1e40", "0", "0", "0", "2", "-1.#IND", "-2.00"},
+        {"3.5e38", "0", "1e-38", "0", "1", "1.#INF", "1.#INF"},
+        // Infinity times a zero web thickness is undefined, and so is the total.
+        {"1e40", "0", "0", "0", "2", "-1.#IND", "-1.#IND"},
     };
     for (const HBeamCase& c : cases) {
         RecordingForm form;

@@ -79,17 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
         Story{"a negative thickness keeps its sign",
               join({kFromQuantity, retype("编辑框1", "-10"),
                     expectPlate("-78.500", "26.400", "-2.072")})},
-        // 1e308 × 7.85 overflows; the tonnes read "1.#INF" back as its leading 1.
+        // 1e308 × 7.85 overflows; the tonnes computed from it are infinite too.
         Story{"a thickness too heavy for a double",
               join({kFromQuantity, retype("编辑框1", "1e308"),
-                    expectPlate("1.#INF", "26.400", "0.026")})},
+                    expectPlate("1.#INF", "26.400", "1.#INF")})},
         Story{"a thickness beyond a double's range",
               join({kFromQuantity, retype("编辑框1", "-1e400"),
-                    expectPlate("-1.#INF", "26.400", "-0.026")})},
+                    expectPlate("-1.#INF", "26.400", "-1.#INF")})},
         Story{"an area beyond a double's range",
               join({{clickField("编辑框1")},
                     retype("编辑框4", "1e308"),
-                    expectPlate("78.500", "1.#INF", "0.079")})}));
+                    expectPlate("78.500", "1.#INF", "1.#INF")})}));
 
 class ChequerStory : public ::testing::TestWithParam<Story> {};
 
