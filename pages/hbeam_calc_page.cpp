@@ -3,9 +3,9 @@
 #include "hbeam_calc_page.h"
 
 #include "bindings.h"
+#include "calc_fields.h"
 #include "number/exact_arithmetic.h"
 #include "number/number_text.h"
-#include "section_pages.h"
 
 #include <array>
 #include <cmath>
@@ -76,7 +76,7 @@ namespace {
 // Entering any input turns a length expression into its value. The nested text-changed
 // handler of the length field recomputes only when the length is the field entered.
 void inputFocusGained(FormInterface& form, ControlName input) {
-    evaluateLengthInPlace(form, kLength);
+    evaluateInPlace(form, kLength);
     selectWholeText(form, input);
     if (form.hasFocus(input)) {
         recomputeHBeam(form);

@@ -3,6 +3,7 @@
 #include "section_pages.h"
 
 #include "bindings.h"
+#include "calc_fields.h"
 #include "number/expression.h"
 #include "number/number_text.h"
 
@@ -34,18 +35,18 @@ void rowClicked(FormInterface& form, const SectionPage& page) {
     form.writeText(page.model,
                    form.itemText(page.table, form.currentItem(page.table), page.designationColumn));
     recomputeTotal(form, page);
-    evaluateLengthInPlace(form, page.length);
+    evaluateInPlace(form, page.length);
 }
 
 void tableFocusGained(FormInterface& form, const SectionPage& page) {
-    evaluateLengthInPlace(form, page.length);
+    evaluateInPlace(form, page.length);
     recomputeTotal(form, page);
 }
 
 // The evaluation writes the focused length field, whose own text-changed handler recomputes
 // once; the second recompute gives the same texts.
 void lengthFocusGained(FormInterface& form, const SectionPage& page) {
-    evaluateLengthInPlace(form, page.length);
+    evaluateInPlace(form, page.length);
     selectWholeText(form, page.length);
     if (form.hasFocus(page.length)) {
         recomputeTotal(form, page);
@@ -105,10 +106,6 @@ void recomputeTotal(FormInterface& form, const SectionPage& page) {
     const double weight = textToNumber(form.readText(page.weight));
     const double length = textToNumber(form.readText(page.length));
     form.writeText(page.total, formatNumber(weight * length, 2));
-}
-
-void evaluateLengthInPlace(FormInterface& form, ControlName lengthField) {
-    form.writeText(lengthField, evaluateExpression(form.readText(lengthField)));
 }
 
 std::span<const Binding> sectionBindings() {

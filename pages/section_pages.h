@@ -26,8 +26,4 @@ std::span<const SectionPage> sectionPages();
 // total := weight × length, both read from the texts as shown, written with two decimals.
 void recomputeTotal(FormInterface& form, const SectionPage& page);
 
-// Replaces the length field's text by the value of its expression (the empty text when it has
-// none). The write raises the field's text-changed handler.
-void evaluateLengthInPlace(FormInterface& form, ControlName lengthField);
-
 } // namespace steel
