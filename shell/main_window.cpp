@@ -52,31 +52,53 @@ class GroupFrame final : public QWidget {
     static constexpr int kCaptionHalf = 6;
 };
 
-// A one-line caption wider than its rectangle grows to the right, into free space only, so no
-// caption is cut where the face's glyphs run wider than the face it was laid out with.
-void widenToText(QLabel& label) {
-    if (label.wordWrap() || label.alignment().testFlag(Qt::AlignHCenter)) {
-        return;
-    }
-    const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 1;
-    if (needed <= label.width() || label.parentWidget() == nullptr) {
-        return;
-    }
+// Room from a label's edge to the nearest sibling ahead of it (to the right on its line, or
+// below it in its columns), or to the parent's edge.
+int roomAhead(const QLabel& label, bool downwards) {
     const QRect own = label.geometry();
-    int room = label.parentWidget()->width() - own.left();
-    for (const QObject* object : label.parentWidget()->children()) {
+    const QWidget* parent = label.parentWidget();
+    int room = downwards ? parent->height() - own.top() : parent->width() - own.left();
+    for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
-        if (sibling == nullptr || sibling == &label ||
-            dynamic_cast<const GroupFrame*>(sibling) != nullptr) {
+        if (sibling == nullptr || sibling == &label || dynamic_cast<const GroupFrame*>(sibling)) {
             continue;
         }
         const QRect other = sibling->geometry();
-        const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
-        if (sameLine && other.left() >= own.right()) {
+        if (downwards && other.left() < own.right() && other.right() > own.left() &&
+            other.top() >= own.bottom()) {
+            room = std::min(room, other.top() - own.top());
+        } else if (!downwards && other.top() < own.bottom() && other.bottom() > own.top() &&
+                   other.left() >= own.right()) {
             room = std::min(room, other.left() - own.left());
         }
     }
-    label.resize(std::max(own.width(), std::min(needed, room)), own.height());
+    return room;
+}
+
+// A caption larger than its rectangle grows into free space only (a one-line caption to the
+// right, a wrapped one downwards), so no caption is cut where the face's glyphs run larger
+// than those of the face it was laid out with.
+void fitToText(QLabel& label) {
+    if (label.parentWidget() == nullptr || label.alignment().testFlag(Qt::AlignHCenter)) {
+        return;
+    }
+    const QFontMetrics metrics(label.font());
+    if (label.wordWrap()) {
+        const int needed =
+            metrics
+                .boundingRect(QRect(0, 0, label.width(), 1 << 16), Qt::TextWordWrap, label.text())
+                .height();
+        if (needed > label.height()) {
+            label.resize(label.width(),
+                         std::max(label.height(), std::min(needed, roomAhead(label, true))));
+        }
+        return;
+    }
+    const int needed = metrics.horizontalAdvance(label.text()) + 1;
+    if (needed > label.width()) {
+        label.resize(std::max(label.width(), std::min(needed, roomAhead(label, false))),
+                     label.height());
+    }
 }
 
 QWidget* createControl(const ControlDef& control, QWidget* parent) {
@@ -178,7 +200,7 @@ void MainWindow::build() {
             widget->raise();
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            widenToText(*label);
+            fitToText(*label);
         }
         if (control.kind == ControlKind::EditBox) {
             if (const ControlDef* caption = captionOf(control)) {

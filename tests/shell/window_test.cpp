@@ -1,0 +1,220 @@
+// The window as the definition describes it: settings, every control in its place with its
+// look, the section tables, the tab headers, the start-up state and the accessible names.
+#include "window_driver.h"
+
+#include "looks.h"
+#include "placement.h"
+
+#include "pages/form_definition.h"
+#include "sections/section_tables.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace steel {
+namespace {
+
+using testing::WindowDriver;
+
+class Window : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(driver.start()); }
+
+    // Where a control sits relative to the parent the definition names (a tab control with
+    // its header, a group box, or the window).
+    QRect placeOf(const ControlDef& control) {
+        QWidget* widget = driver.window.control(control.name);
+        QWidget* parent =
+            control.parent.empty() ? &driver.window : driver.window.control(control.parent);
+        if (widget == nullptr || parent == nullptr) {
+            return {};
+        }
+        return {widget->mapTo(&driver.window, QPoint()) - parent->mapTo(&driver.window, QPoint()),
+                widget->size()};
+    }
+
+    WindowDriver driver;
+};
+
+TEST_F(Window, HasTheSettingsOfTheDefinition) {
+    const MainWindow& window = driver.window;
+    EXPECT_EQ(window.windowTitle().toStdString(), kWindowTitle);
+    // Offscreen there is no frame: the whole outer size is client area.
+    EXPECT_EQ(window.frameGeometry(),
+              QRect(kWindowFrame.left, kWindowFrame.top, kWindowFrame.width, kWindowFrame.height));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
+}
+
+TEST_F(Window, BuildsEveryControlWhereTheDefinitionPutsIt) {
+    for (const ControlDef& control : controlDefinitions()) {
+        SCOPED_TRACE(std::string(control.name));
+        QWidget* widget = driver.window.control(control.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->objectName().toStdString(), control.name);
+        const QRect place = placeOf(control);
+        EXPECT_EQ(place.topLeft(), QPoint(control.rect.left, control.rect.top));
+        // A caption may grow into free space; nothing else changes size.
+        if (control.kind == ControlKind::Label) {
+            EXPECT_GE(place.width(), control.rect.width);
+            EXPECT_GE(place.height(), control.rect.height);
+        } else {
+            EXPECT_EQ(place.size(), QSize(control.rect.width, control.rect.height));
+        }
+    }
+}
+
+TEST_F(Window, EditBoxesWearTheirLooks) {
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind != ControlKind::EditBox) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(control.name));
+        auto* edit = driver.control<QLineEdit>(control.name);
+        ASSERT_NE(edit, nullptr);
+        const LookStyle style = effectiveStyle(control);
+        EXPECT_EQ(edit->font().pixelSize(), style.pixelSize);
+        EXPECT_EQ(edit->font().bold(), style.bold);
+        EXPECT_EQ(edit->palette().color(QPalette::Text), toColour(style.colour));
+        if (style.background != kNoColour) {
+            EXPECT_EQ(edit->palette().color(QPalette::Base), toColour(style.background));
+        }
+        EXPECT_EQ(edit->isReadOnly(), style.readOnly);
+        EXPECT_EQ(edit->hasFrame(), style.border == Border::Sunken);
+        EXPECT_EQ(edit->alignment().testFlag(Qt::AlignHCenter), style.align == Align::Centre);
+        EXPECT_GE(edit->maxLength(), 1 << 30) << "no length limit";
+    }
+}
+
+TEST_F(Window, LabelsWearTheirLooksAndShowTheirWholeCaption) {
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind != ControlKind::Label) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(control.name));
+        auto* label = driver.control<QLabel>(control.name);
+        ASSERT_NE(label, nullptr);
+        const LookStyle style = effectiveStyle(control);
+        EXPECT_EQ(label->font().pixelSize(), style.pixelSize);
+        EXPECT_EQ(label->font().bold(), style.bold);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), toColour(style.colour));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(
+            label->rect(), int(label->alignment()) | (control.wrap ? Qt::TextWordWrap : 0),
+            label->text());
+        EXPECT_LE(needed.width(), label->width()) << "clipped caption";
+        EXPECT_LE(needed.height(), label->height()) << "clipped caption";
+    }
+}
+
+TEST_F(Window, FontsAreASongFace) {
+    const QFontInfo face(handbookFont(14, false));
+    EXPECT_TRUE(face.family() == QStringLiteral("宋体") ||
+                face.family() == QStringLiteral("SimSun") ||
+                face.family() == QStringLiteral("AR PL UMing CN"))
+        << face.family().toStdString() << ": is fonts-arphic-uming installed?";
+}
+
+TEST_F(Window, SectionTablesShowTheirRowsReadOnly) {
+    for (const SectionTable& table : sectionTables()) {
+        SCOPED_TRACE(std::string(table.name));
+        auto* view = driver.control<SectionView>(table.name);
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel& model = *view->model();
+        ASSERT_EQ(model.columnCount(), int(table.columns.size()));
+        EXPECT_EQ(model.rowCount(), table.rowCount());
+        for (int column = 0; column < model.columnCount(); ++column) {
+            EXPECT_EQ(toUtf8(model.headerData(column, Qt::Horizontal).toString()),
+                      table.columns[column].title);
+            EXPECT_EQ(view->columnWidth(column), table.columns[column].width);
+        }
+        for (int row = 0; row < table.rowCount(); ++row) {
+            EXPECT_EQ(toUtf8(model.index(row, table.weightColumn).data().toString()),
+                      table.cell(row, table.weightColumn));
+        }
+        EXPECT_EQ(view->selectedRow(), -1);
+        EXPECT_EQ(view->selectionMode(), QAbstractItemView::SingleSelection);
+        EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+        EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_FALSE(view->isSortingEnabled());
+        EXPECT_TRUE(view->showGrid());
+        EXPECT_EQ(view->font().pixelSize(), 19);
+        EXPECT_EQ(view->horizontalHeader()->sectionsClickable(), table.name == "超级列表框8");
+    }
+}
+
+TEST_F(Window, TheTopHeaderHasTwoRowsWithTheCurrentRowNextToThePage) {
+    auto* tabs = driver.control<TabControl>("选择夹1");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 14);
+    int lowest = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect tab = tabs->tabRect(i);
+        EXPECT_TRUE(tabs->header()->rect().contains(tab)) << i;
+        lowest = std::max(lowest, tab.bottom());
+        for (int j = 0; j < i; ++j) {
+            EXPECT_FALSE(tab.intersects(tabs->tabRect(j))) << i << " and " << j;
+        }
+    }
+    EXPECT_EQ(tabs->header()->height(), 42) << "two rows, the pages start below them";
+    EXPECT_EQ(tabs->tabRect(0).bottom(), lowest);
+    driver.clickTab("选择夹1", 13);
+    EXPECT_EQ(tabs->tabRect(13).bottom(), lowest) << "the clicked row moves next to the page";
+    EXPECT_LT(tabs->tabRect(0).bottom(), lowest);
+}
+
+TEST_F(Window, SecondLevelHeadersStandOnTheLeft) {
+    for (const std::string_view name : {"选择夹2", "选择夹3", "选择夹4", "选择夹5", "选择夹6"}) {
+        auto* tabs = driver.control<TabControl>(name);
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_LE(tabs->header()->width(), 24) << name;
+        for (int i = 1; i < tabs->count(); ++i) {
+            EXPECT_EQ(tabs->tabRect(i).top(), tabs->tabRect(i - 1).bottom() + 1) << name;
+        }
+    }
+}
+
+TEST_F(Window, StartsOnThePlatePageWithItsResults) {
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind == ControlKind::TabControl) {
+            EXPECT_EQ(driver.form.currentTab(control.name), 0) << control.name;
+        }
+    }
+    EXPECT_TRUE(driver.control<QLineEdit>("编辑框1")->isVisible());
+    EXPECT_FALSE(driver.control<QLineEdit>("编辑框63")->isVisible());
+    EXPECT_EQ(driver.form.focusedControl(), "编辑框1");
+    EXPECT_EQ(driver.form.readText("编辑框5"), "78.500");
+    EXPECT_EQ(driver.form.readText("编辑框6"), "26.400");
+    EXPECT_EQ(driver.form.readText("编辑框7"), "2.072");
+    EXPECT_FALSE(driver.control<QCheckBox>("选择框1")->isChecked());
+}
+
+TEST_F(Window, EveryFieldIsNamedByItsCaption) {
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind == ControlKind::EditBox) {
+            EXPECT_FALSE(driver.window.control(control.name)->accessibleName().isEmpty())
+                << control.name;
+        }
+    }
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {"编辑框1", "厚度(mm)"},    {"编辑框7", "重量(吨)"},       {"编辑框63", "工字钢长度l(m)"},
+        {"编辑框96", "H-高度(mm)"}, {"编辑框95", "H型钢长度l(m)"}, {"编辑框90", "理论重量G(Kg/m)"},
+        {"编辑框42", "大写金额"},   {"编辑框8", "边a(mm)"},        {"编辑框12", "计算面积S(㎡)"},
+    };
+    for (const auto& [box, name] : names) {
+        EXPECT_EQ(toUtf8(driver.window.control(box)->accessibleName()), name) << box;
+    }
+}
+
+} // namespace
+} // namespace steel
