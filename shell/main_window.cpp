@@ -13,10 +13,12 @@
 #include "sections/section_tables.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -101,6 +103,37 @@ void fitToText(QLabel& label) {
     }
 }
 
+// Fits each caption to its text when it is first shown: measuring a text loads its glyphs,
+// and the glyphs of pages never opened need not be loaded at start-up.
+class CaptionFitter final : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* label = qobject_cast<QLabel*>(watched)) {
+                label->removeEventFilter(this);
+                fitToText(*label);
+            }
+        }
+        return false;
+    }
+};
+
+// Whether the control lies on pages that are all current when the window opens (page 0 of
+// every tab control), or on the window itself.
+bool onStartPages(const ControlDef& control) {
+    // Tab controls nest a few levels at most; the bound keeps a faulty table from looping.
+    PageRef page = pageOf(control.name);
+    for (int depth = 0; !page.tabControl.empty() && depth < 8; ++depth) {
+        if (page.page != 0) {
+            return false;
+        }
+        page = pageOf(page.tabControl);
+    }
+    return true;
+}
+
 QWidget* createControl(const ControlDef& control, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::TabControl: {
@@ -126,7 +159,8 @@ QWidget* createControl(const ControlDef& control, QWidget* parent) {
         return new SectionView(table != nullptr ? *table : kNoTable, parent);
     }
     case ControlKind::Picture:
-        return new PictureBox(windowPicture(control.name), control.pictureMode, parent);
+        return new PictureBox([name = control.name] { return windowPicture(name); },
+                              control.pictureMode, parent);
     case ControlKind::Button:
         return new QPushButton(displayText(control.text), parent);
     case ControlKind::CheckBox:
@@ -151,25 +185,42 @@ MainWindow::MainWindow() {
     // whole size is client area.
     setFixedSize(kWindowFrame.width, kWindowFrame.height);
     move(kWindowFrame.left, kWindowFrame.top);
-    build();
+    captionFitter_ = new CaptionFitter(this);
+    build(true);
 }
 
-QWidget* MainWindow::control(std::string_view name) const {
-    const auto found = controls_.find(name);
+QWidget* MainWindow::control(std::string_view name) {
+    auto found = controls_.find(name);
+    if (found == controls_.end() && !complete_) {
+        completeBuild();
+        found = controls_.find(name);
+    }
     return found == controls_.end() ? nullptr : found->second;
 }
 
-QWidget* MainWindow::containerFor(std::string_view parent, int page) const {
+QWidget* MainWindow::containerFor(std::string_view parent, int page) {
     if (parent.empty()) {
-        return const_cast<MainWindow*>(this);
+        return this;
     }
-    auto* tabs = dynamic_cast<TabControl*>(control(parent));
+    const auto found = controls_.find(parent);
+    auto* tabs = found == controls_.end() ? nullptr : dynamic_cast<TabControl*>(found->second);
     return tabs != nullptr ? tabs->page(page) : nullptr;
 }
 
-void MainWindow::build() {
-    // Parents come before their children in the definition, so one pass builds the tree.
+void MainWindow::completeBuild() {
+    if (!complete_) {
+        complete_ = true;
+        build(false);
+    }
+}
+
+// Parents come before their children in the definition, so one pass in its order builds the
+// tree; a second pass adds what the first left out.
+void MainWindow::build(bool startPagesOnly) {
     for (const ControlDef& control : controlDefinitions()) {
+        if (controls_.contains(control.name) || (startPagesOnly && !onStartPages(control))) {
+            continue;
+        }
         const Placement place = placementOf(control);
         QWidget* container = containerFor(place.parent, place.page);
         if (container == nullptr) {
@@ -186,27 +237,41 @@ void MainWindow::build() {
             }
         }
         controls_.emplace(std::string(control.name), widget);
+        built_.push_back({&control, widget});
     }
-    // Stacking: group box frames lie under everything on their page; the window's own
-    // controls lie over the tab control's lower edge.
-    for (const ControlDef& control : controlDefinitions()) {
-        QWidget* widget = this->control(control.name);
-        if (widget == nullptr) {
-            continue;
-        }
-        if (control.kind == ControlKind::GroupBox) {
-            widget->lower();
-        } else if (control.parent.empty() && control.kind != ControlKind::TabControl) {
-            widget->raise();
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            fitToText(*label);
-        }
-        if (control.kind == ControlKind::EditBox) {
-            if (const ControlDef* caption = captionOf(control)) {
-                widget->setAccessibleName(toQt(captionName(caption->text)));
+    const CaptionIndex captions;
+    for (; finished_ < built_.size(); ++finished_) {
+        const BuiltControl& built = built_[finished_];
+        finish(*built.definition, *built.widget);
+        if (built.definition->kind == ControlKind::EditBox) {
+            if (const ControlDef* caption = captions.captionOf(*built.definition)) {
+                built.widget->setAccessibleName(toQt(captionName(caption->text)));
             }
         }
+        if (onBuilt) {
+            onBuilt(*built.definition, *built.widget);
+        }
+    }
+}
+
+// Stacking: group box frames lie under everything on their page; the window's own controls
+// lie over the tab control's lower edge. Captions fit their text once shown.
+void MainWindow::finish(const ControlDef& control, QWidget& widget) {
+    if (control.kind == ControlKind::GroupBox) {
+        widget.lower();
+    } else if (control.parent.empty() && control.kind != ControlKind::TabControl) {
+        widget.raise();
+    }
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        label->installEventFilter(captionFitter_);
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!complete_ && !completionScheduled_) {
+        completionScheduled_ = true;
+        QTimer::singleShot(0, this, &MainWindow::completeBuild);
     }
 }
 

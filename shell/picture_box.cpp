@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace steel {
 
 QRect centredPlace(QSize natural, QRect box) {
@@ -13,13 +15,17 @@ QRect centredPlace(QSize natural, QRect box) {
             box.top() + (box.height() - shown.height()) / 2, shown.width(), shown.height()};
 }
 
-PictureBox::PictureBox(const QPixmap& picture, PictureMode mode, QWidget* parent)
-    : QWidget(parent), picture_(picture), mode_(mode) {
+PictureBox::PictureBox(std::function<QPixmap()> draw, PictureMode mode, QWidget* parent)
+    : QWidget(parent), draw_(std::move(draw)), mode_(mode) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (draw_) {
+        picture_ = draw_();
+        draw_ = nullptr;
+    }
     if (picture_.isNull()) {
         return;
     }

@@ -8,16 +8,20 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace steel {
 
 class PictureBox final : public QWidget {
   public:
-    PictureBox(const QPixmap& picture, PictureMode mode, QWidget* parent);
+    // The picture is drawn when the box is first painted, so pages never opened cost nothing.
+    PictureBox(std::function<QPixmap()> draw, PictureMode mode, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    std::function<QPixmap()> draw_;
     QPixmap picture_;
     PictureMode mode_;
 };

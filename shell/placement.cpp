@@ -35,36 +35,44 @@ constexpr int kSlack = 4;
 
 } // namespace
 
-const ControlDef* captionOf(const ControlDef& box) {
+CaptionIndex::CaptionIndex() {
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind == ControlKind::Label) {
+            labels_.push_back({&control, placementOf(control)});
+        }
+    }
+}
+
+const ControlDef* CaptionIndex::captionOf(const ControlDef& box) const {
     const Placement at = placementOf(box);
     const Rect& r = at.rect;
     const ControlDef* left = nullptr;
     int leftEdge = -1;
     const ControlDef* above = nullptr;
     int aboveEdge = -1;
-    for (const ControlDef& control : controlDefinitions()) {
-        if (control.kind != ControlKind::Label) {
+    for (const PlacedLabel& placed : labels_) {
+        if (!samePage(placed.place, at)) {
             continue;
         }
-        const Placement label = placementOf(control);
-        if (!samePage(label, at)) {
-            continue;
-        }
-        const Rect& l = label.rect;
+        const Rect& l = placed.place.rect;
         const int right = l.left + l.width;
         const int bottom = l.top + l.height;
         if (right <= r.left + kSlack && overlap(l.top, l.height, r.top, r.height) > r.height / 2 &&
             right > leftEdge) {
-            left = &control;
+            left = placed.label;
             leftEdge = right;
         }
         if (bottom <= r.top + kSlack && overlap(l.left, l.width, r.left, r.width) > 0 &&
             bottom > aboveEdge) {
-            above = &control;
+            above = placed.label;
             aboveEdge = bottom;
         }
     }
     return left != nullptr ? left : above;
+}
+
+const ControlDef* captionOf(const ControlDef& box) {
+    return CaptionIndex().captionOf(box);
 }
 
 std::string_view captionName(std::string_view caption) {

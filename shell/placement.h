@@ -5,6 +5,7 @@
 #include "pages/form_definition.h"
 
 #include <string_view>
+#include <vector>
 
 namespace steel {
 
@@ -20,6 +21,21 @@ Placement placementOf(const ControlDef& control);
 
 // The label that names an edit box: the nearest one left of it on the same line, else the
 // nearest one above it that it lies under, on the same page; nullptr when there is none.
+// The labels are placed once, for the whole window.
+class CaptionIndex {
+  public:
+    CaptionIndex();
+    const ControlDef* captionOf(const ControlDef& box) const;
+
+  private:
+    struct PlacedLabel {
+        const ControlDef* label;
+        Placement place;
+    };
+    std::vector<PlacedLabel> labels_;
+};
+
+// One box's caption, through a CaptionIndex of its own.
 const ControlDef* captionOf(const ControlDef& box);
 
 // The caption's text as a name: one line, without the trailing colon.

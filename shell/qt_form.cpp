@@ -79,17 +79,16 @@ QtForm::QtForm(MainWindow& window, EventRoute route) : window_(window), route_(s
             dispatch(form, control, event);
         };
     }
-    for (const ControlDef& control : controlDefinitions()) {
-        if (QWidget* widget = window_.control(control.name)) {
-            names_.emplace(widget, control.name);
-            bind(control, *widget);
-        }
+    for (const MainWindow::BuiltControl& built : window_.builtControls()) {
+        bind(*built.definition, *built.widget);
     }
+    window_.onBuilt = [this](const ControlDef& control, QWidget& widget) { bind(control, widget); };
     window_.installEventFilter(this);
 }
 
 void QtForm::bind(const ControlDef& control, QWidget& widget) {
     const ControlName name = control.name;
+    names_.emplace(&widget, name);
     widget.installEventFilter(this);
     switch (control.kind) {
     case ControlKind::EditBox:
@@ -286,6 +285,7 @@ std::string_view QtForm::focusedControl() const {
 // model the focus stays on its control (typing goes on into the hidden field), so the focus
 // and the field's selection are put back without a word to page logic.
 void QtForm::showPage(TabControl& tabs, int index) {
+    window_.completeBuild(); // the page's controls, if the window has not built them yet
     QWidget* holder = window_.focusWidget();
     auto* edit = qobject_cast<QLineEdit*>(holder);
     const EditSelection selection = selectionOf(edit);

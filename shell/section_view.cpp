@@ -77,6 +77,14 @@ class FocusOnlyHighlight final : public QStyledItemDelegate {
     QAbstractItemView* view_;
 };
 
+// A header of one fixed height. Qt would measure every title to find its height, loading the
+// glyphs of tables that may never be shown.
+class TitleRow final : public QHeaderView {
+  public:
+    explicit TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override { return {length(), height()}; }
+};
+
 constexpr std::string_view kPressableHeaders = "超级列表框8";
 constexpr int kTablePixelSize = 19;
 
@@ -84,6 +92,7 @@ constexpr int kTablePixelSize = 19;
 
 SectionView::SectionView(const SectionTable& table, QWidget* parent)
     : QTableView(parent), table_(table) {
+    setHorizontalHeader(new TitleRow(this));
     setModel(new SectionModel(table, this));
     setItemDelegate(new FocusOnlyHighlight(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -74,6 +74,7 @@ class TabHeader final : public QWidget {
 
     void addTitle(const QString& title) {
         titles_.push_back(title);
+        lengths_.push_back(QFontMetrics(font()).horizontalAdvance(title) + 2 * kTextPadding);
         relayout();
     }
     void setCurrent(int index) {
@@ -139,14 +140,10 @@ class TabHeader final : public QWidget {
     }
 
     void relayout() {
-        const QFontMetrics metrics(font());
-        const int across = std::max(metrics.height(), font().pixelSize()) + kRowPadding;
-        std::vector<int> lengths;
-        for (const QString& title : titles_) {
-            lengths.push_back(metrics.horizontalAdvance(title) + 2 * kTextPadding);
-        }
+        const int across =
+            std::max(QFontMetrics(font()).height(), font().pixelSize()) + kRowPadding;
         int rowCount = 1;
-        const std::vector<TabSlot> slots = layoutRows(lengths, extent_, current_, rowCount);
+        const std::vector<TabSlot> slots = layoutRows(lengths_, extent_, current_, rowCount);
         thickness_ = rowCount * across;
         rects_.clear();
         for (const TabSlot& slot : slots) {
@@ -185,6 +182,7 @@ class TabHeader final : public QWidget {
 
     HeaderSide side_;
     std::vector<QString> titles_;
+    std::vector<int> lengths_; // each title's natural length along its row
     std::vector<QRect> rects_;
     int extent_ = 0;
     int thickness_ = 0;

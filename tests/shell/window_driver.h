@@ -9,6 +9,8 @@
 #include "tab_control.h"
 #include "text_convert.h"
 
+#include "pages/form_definition.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -77,6 +79,17 @@ class WindowDriver {
     void clickTab(std::string_view tabControl, int page) {
         if (auto* tabs = control<TabControl>(tabControl)) {
             click(*tabs->header(), tabs->tabRect(page).center());
+        }
+    }
+
+    // Opens a page as a user does: its tab control's own page first, then its tab.
+    void showPage(std::string_view tabControl, int page) {
+        const PageRef parent = pageOf(tabControl);
+        if (!parent.tabControl.empty()) {
+            showPage(parent.tabControl, parent.page);
+        }
+        if (form.currentTab(tabControl) != page) {
+            clickTab(tabControl, page);
         }
     }
 

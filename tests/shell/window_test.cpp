@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace steel {
 namespace {
 
@@ -96,24 +98,31 @@ TEST_F(Window, EditBoxesWearTheirLooks) {
 }
 
 TEST_F(Window, LabelsWearTheirLooksAndShowTheirWholeCaption) {
-    for (const ControlDef& control : controlDefinitions()) {
-        if (control.kind != ControlKind::Label) {
-            continue;
+    // Captions are fitted to their text when first shown: every page is opened in turn.
+    std::set<std::string_view> seen;
+    for (const TabPageDef& page : tabPages()) {
+        driver.showPage(page.tabControl, page.index);
+        for (const ControlDef& control : controlDefinitions()) {
+            auto* label = qobject_cast<QLabel*>(driver.window.control(control.name));
+            if (label == nullptr || !label->isVisible() || !seen.insert(control.name).second) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(control.name));
+            const LookStyle style = effectiveStyle(control);
+            EXPECT_EQ(label->font().pixelSize(), style.pixelSize);
+            EXPECT_EQ(label->font().bold(), style.bold);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), toColour(style.colour));
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            const int flags = int(label->alignment()) | (control.wrap ? Qt::TextWordWrap : 0);
+            const QRect needed =
+                label->fontMetrics().boundingRect(label->rect(), flags, label->text());
+            EXPECT_LE(needed.width(), label->width()) << "clipped caption";
+            EXPECT_LE(needed.height(), label->height()) << "clipped caption";
         }
-        SCOPED_TRACE(std::string(control.name));
-        auto* label = driver.control<QLabel>(control.name);
-        ASSERT_NE(label, nullptr);
-        const LookStyle style = effectiveStyle(control);
-        EXPECT_EQ(label->font().pixelSize(), style.pixelSize);
-        EXPECT_EQ(label->font().bold(), style.bold);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), toColour(style.colour));
-        EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        const QFontMetrics metrics(label->font());
-        const QRect needed = metrics.boundingRect(
-            label->rect(), int(label->alignment()) | (control.wrap ? Qt::TextWordWrap : 0),
-            label->text());
-        EXPECT_LE(needed.width(), label->width()) << "clipped caption";
-        EXPECT_LE(needed.height(), label->height()) << "clipped caption";
+    }
+    for (const ControlDef& control : controlDefinitions()) {
+        EXPECT_TRUE(control.kind != ControlKind::Label || seen.contains(control.name))
+            << control.name << " never shown";
     }
 }
 

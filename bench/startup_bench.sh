@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Start-up benchmark of the window: the program and an empty Qt window of the same size, each
+# started in turn to its first paint under Xvfb, medians and ratios printed.
+# Usage: bench/startup_bench.sh [build folder, default build] [runs, default 21]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-21}
+for binary in bench/startup_bench bench/libfirst_paint_probe.so shell/kestrun shell/kestrun_empty_window; do
+  [ -e "$build/$binary" ] || { echo "missing $build/$binary: configure with -DKESTRUN_BENCH=ON and build" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$build/bench/startup_bench" "$PWD/$build/shell/kestrun" "$PWD/$build/shell/kestrun_empty_window" \
+  "$PWD/$build/bench/libfirst_paint_probe.so" "$runs"
