@@ -54,18 +54,37 @@ class GroupFrame final : public QWidget {
     static constexpr int kCaptionHalf = 6;
 };
 
-// Room from a label's edge to the nearest sibling ahead of it (to the right on its line, or
-// below it in its columns), or to the parent's edge.
+// What a growing caption must not cover: the other controls beside it, and the window's own
+// controls drawn over the tab pages. Group box frames are drawn under everything and the
+// tab controls cover their whole pages, so neither counts.
+std::vector<QRect> obstaclesAround(const QLabel& label) {
+    const QWidget* parent = label.parentWidget();
+    std::vector<QRect> obstacles;
+    for (const QObject* object : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (sibling != nullptr && sibling != &label &&
+            dynamic_cast<const GroupFrame*>(sibling) == nullptr) {
+            obstacles.push_back(sibling->geometry());
+        }
+    }
+    const QWidget* window = label.window();
+    for (const QObject* object : window->children()) {
+        const auto* own = qobject_cast<const QWidget*>(object);
+        if (own != nullptr && own != parent && !own->isWindow() &&
+            dynamic_cast<const TabControl*>(own) == nullptr) {
+            obstacles.emplace_back(parent->mapFrom(window, own->pos()), own->size());
+        }
+    }
+    return obstacles;
+}
+
+// Room from a caption's edge to the nearest obstacle ahead of it (to the right on its line,
+// or below it in its columns), or to the parent's edge.
 int roomAhead(const QLabel& label, bool downwards) {
     const QRect own = label.geometry();
     const QWidget* parent = label.parentWidget();
     int room = downwards ? parent->height() - own.top() : parent->width() - own.left();
-    for (const QObject* object : parent->children()) {
-        const auto* sibling = qobject_cast<const QWidget*>(object);
-        if (sibling == nullptr || sibling == &label || dynamic_cast<const GroupFrame*>(sibling)) {
-            continue;
-        }
-        const QRect other = sibling->geometry();
+    for (const QRect& other : obstaclesAround(label)) {
         if (downwards && other.left() < own.right() && other.right() > own.left() &&
             other.top() >= own.bottom()) {
             room = std::min(room, other.top() - own.top());

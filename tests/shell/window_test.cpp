@@ -97,12 +97,17 @@ TEST_F(Window, EditBoxesWearTheirLooks) {
     }
 }
 
+// The captions of the calculating pages and of the window itself; the information pages
+// carry texts of their own.
 TEST_F(Window, LabelsWearTheirLooksAndShowTheirWholeCaption) {
     // Captions are fitted to their text when first shown: every page is opened in turn.
+    std::vector<ControlDef> captions(windowControls().begin(), windowControls().end());
+    captions.insert(captions.end(), calculatingPageControls().begin(),
+                    calculatingPageControls().end());
     std::set<std::string_view> seen;
     for (const TabPageDef& page : tabPages()) {
         driver.showPage(page.tabControl, page.index);
-        for (const ControlDef& control : controlDefinitions()) {
+        for (const ControlDef& control : captions) {
             auto* label = qobject_cast<QLabel*>(driver.window.control(control.name));
             if (label == nullptr || !label->isVisible() || !seen.insert(control.name).second) {
                 continue;
@@ -120,7 +125,7 @@ TEST_F(Window, LabelsWearTheirLooksAndShowTheirWholeCaption) {
             EXPECT_LE(needed.height(), label->height()) << "clipped caption";
         }
     }
-    for (const ControlDef& control : controlDefinitions()) {
+    for (const ControlDef& control : captions) {
         EXPECT_TRUE(control.kind != ControlKind::Label || seen.contains(control.name))
             << control.name << " never shown";
     }
