@@ -161,11 +161,21 @@ const std::vector<Story>& stories() {
         {"round pipe with a length expression", {
             clickTab("选择夹1", 6), type("89"), press(kTab), type("4.5"), press(kTab),
             type("2*3"), press(kEnter), press(kShiftTab), clickField("编辑框56"), type("+1")}},
+        {"round pipe: an output clicked, then the keys", {
+            clickTab("选择夹1", 6), type("60"), clickField("编辑框53"), press(kTab), type("5"),
+            clickField("编辑框52"), press(kShiftTab), paste("(1+2)*2"), press(kEnter)}},
+        {"rectangular tube: clicked fields, pastes and text", {
+            clickTab("选择夹1", 5), clickField("编辑框44"), type("3"), paste("2*2"),
+            clickField("编辑框45"), type("abc"), press(kEnter), type("80"), press(kTab),
+            type("40")}},
         // 焊接钢管
         {"welded pipe weighs from column 3", {
             clickTab("选择夹1", 7), clickRow("超级列表框7", 0), clickField("编辑框81"),
             type("6"), clickRow("超级列表框7", 2), expect("编辑框78", "0.32"),
             clickRow("超级列表框7", 14), press(kTab), type("1")}},
+        {"welded pipe: arrows, then the length entered from the table", {
+            clickTab("选择夹1", 7), clickRow("超级列表框7", 5), arrow("超级列表框7", 2),
+            press(kTab), type("3*3"), press(kShiftTab), press(kTab), type("1")}},
         // 圆钢, 扁钢
         {"round bar: the displayed per-metre weight makes the total", {
             clickTab("选择夹1", 8), type("12"), press(kTab), type("6"),
@@ -173,6 +183,12 @@ const std::vector<Story>& stories() {
         {"flat bar along its cycle", {
             clickTab("选择夹1", 9), type("50"), press(kTab), type("5"), press(kTab), type("6"),
             press(kEnter), type("40"), clickField("编辑框57"), backspace()}},
+        {"round bar: a length expression evaluated by the diameter's focus", {
+            clickTab("选择夹1", 8), press(kTab), type("2*3"), press(kEnter), type("10"),
+            press(kTab)}},
+        {"flat bar: full-width pastes and a fraction", {
+            clickTab("选择夹1", 9), paste("１０"), press(kTab), paste("5"), press(kTab),
+            type("1/4"), press(kTab)}},
         // 钢轨, C型钢
         {"rail: 工字钢 goes straight to its length, 钢轨 passes through the plate", {
             clickTab("选择夹1", 1), write("编辑框1", "20"), clickTab("选择夹1", 1),
@@ -183,6 +199,14 @@ const std::vector<Story>& stories() {
             clickTab("选择夹1", 11), clickRow("超级列表框8", 4), clickRow("超级列表框8", 6),
             clickField("编辑框100"), type("6"), clickRow("超级列表框8", 55),
             clickTab("选择夹1", 11), type("2")}},
+        {"rail and C-section: rows far down, Enter between table and length", {
+            clickTab("选择夹1", 10), clickRow("超级列表框6", 23), clickRow("超级列表框6", 12),
+            press(kEnter), type("0.5"), press(kEnter), clickTab("选择夹1", 11),
+            clickRow("超级列表框8", 5), clickRow("超级列表框8", 7), clickRow("超级列表框8", 1000),
+            press(kTab), type("3")}},
+        {"I-beam: a full-width expression typed as an input method delivers it", {
+            clickTab("选择夹1", 1), type("３＊６"), clickRow("超级列表框1", 0),
+            expect("编辑框63", "18")}},
         // 辅助功能
         {"weighing difference", {
             clickTab("选择夹1", 12), type("100"), press(kTab), type("99"), press(kEnter),
@@ -192,6 +216,13 @@ const std::vector<Story>& stories() {
             clickButton("按钮_复制"), clickField("编辑框42"), press(kTab), type("6"),
             clickField("编辑框41"), paste("１２"), clickButton("按钮_复制"), press(kEnter),
             press(kEnter), type("7")}},
+        {"weighing difference: text, a negative weight, an output clicked", {
+            clickTab("选择夹1", 12), type("abc"), press(kTab), type("-5"),
+            clickField("编辑框37"), press(kTab), type("1")}},
+        {"amount in capitals: large, negative and many decimals", {
+            clickTab("选择夹1", 12), clickTab("选择夹5", 1), type("100000000000"), backspace(),
+            clickButton("按钮_复制"), clickField("编辑框41"), backspace(), backspace(),
+            type("-3.456"), clickButton("按钮_复制")}},
         // 关于 and tab navigation
         {"关于 leaves the focus in the hidden thickness field", {
             clickTab("选择夹1", 1), clickTab("选择夹1", 13), type("20"),
