@@ -6,7 +6,6 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 namespace steel {
 
@@ -59,24 +58,6 @@ class SectionModel final : public QAbstractTableModel {
     const SectionTable& table_;
 };
 
-// The selected row is drawn highlighted only while its table holds the keyboard focus.
-class FocusOnlyHighlight final : public QStyledItemDelegate {
-  public:
-    explicit FocusOnlyHighlight(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem shown(option);
-        if (!view_->hasFocus()) {
-            shown.state &= ~QStyle::State_Selected;
-        }
-        QStyledItemDelegate::paint(painter, shown, index);
-    }
-
-  private:
-    QAbstractItemView* view_;
-};
-
 // A header of one fixed height. Qt would measure every title to find its height, loading the
 // glyphs of tables that may never be shown.
 class TitleRow final : public QHeaderView {
@@ -94,7 +75,6 @@ SectionView::SectionView(const SectionTable& table, QWidget* parent)
     : QTableView(parent), table_(table) {
     setHorizontalHeader(new TitleRow(this));
     setModel(new SectionModel(table, this));
-    setItemDelegate(new FocusOnlyHighlight(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -106,6 +86,9 @@ SectionView::SectionView(const SectionTable& table, QWidget* parent)
     setDragEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
     setFont(handbookFont(kTablePixelSize, false));
+    highlight_ = palette().color(QPalette::Active, QPalette::Highlight);
+    highlightedText_ = palette().color(QPalette::Active, QPalette::HighlightedText);
+    showSelection(false);
 
     // Rows as high as a line of the font, the header one pixel more: the chequer-plate table
     // then shows its eleven rows without a scroll bar, as its height was chosen for.
@@ -125,6 +108,29 @@ SectionView::SectionView(const SectionTable& table, QWidget* parent)
     for (int column = 0; column < int(table.columns.size()); ++column) {
         titles->resizeSection(column, table.columns[column].width);
     }
+}
+
+// The selected row is drawn highlighted only while the table holds the keyboard focus: without
+// it the highlight takes the colours of an unselected row.
+void SectionView::showSelection(bool shown) {
+    QPalette colours = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight,
+                         shown ? highlight_ : colours.color(group, QPalette::Base));
+        colours.setColor(group, QPalette::HighlightedText,
+                         shown ? highlightedText_ : colours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+void SectionView::focusInEvent(QFocusEvent* event) {
+    showSelection(true);
+    QTableView::focusInEvent(event);
+}
+
+void SectionView::focusOutEvent(QFocusEvent* event) {
+    showSelection(false);
+    QTableView::focusOutEvent(event);
 }
 
 int SectionView::selectedRow() const {

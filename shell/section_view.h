@@ -26,9 +26,15 @@ class SectionView final : public QTableView {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void showSelection(bool shown);
+
     const SectionTable& table_;
+    QColor highlight_;
+    QColor highlightedText_;
 };
 
 } // namespace steel

@@ -169,6 +169,18 @@ TEST_F(Events, ArrowKeysMoveTheSelectionAndRaiseNothing) {
     EXPECT_EQ(form.currentItem("超级列表框1"), 4);
 }
 
+TEST_F(Events, HeaderButtonsDoNothing) {
+    driver.clickTab("选择夹1", 11);
+    driver.clickRow("超级列表框8", 3);
+    recorder.log.clear();
+    auto* view = driver.control<SectionView>("超级列表框8");
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->horizontalHeader();
+    driver.click(*header, QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_TRUE(recorder.log.empty());
+    EXPECT_EQ(form.currentItem("超级列表框8"), 3);
+}
+
 TEST_F(Events, ATabClickComesAfterThePageChangeAlsoForTheCurrentTab) {
     driver.clickTab("选择夹1", 5);
     driver.clickTab("选择夹1", 5);

@@ -167,6 +167,20 @@ TEST_F(Window, SectionTablesShowTheirRowsReadOnly) {
     }
 }
 
+TEST_F(Window, TheSelectedRowIsHighlightedOnlyWhileTheTableHoldsTheFocus) {
+    driver.clickTab("选择夹1", 1);
+    driver.clickRow("超级列表框1", 2);
+    auto* view = driver.control<SectionView>("超级列表框1");
+    ASSERT_NE(view, nullptr);
+    const QPoint inRow = view->visualRect(view->model()->index(2, 1)).center() + QPoint(30, 0);
+    const QColor focused = view->viewport()->grab().toImage().pixelColor(inRow);
+    driver.clickField("编辑框63");
+    const QColor unfocused = view->viewport()->grab().toImage().pixelColor(inRow);
+    EXPECT_NE(focused, view->palette().color(QPalette::Base)) << "highlighted";
+    EXPECT_EQ(unfocused, view->palette().color(QPalette::Base)) << "drawn as any other row";
+    EXPECT_EQ(view->selectedRow(), 2) << "the row stays selected";
+}
+
 TEST_F(Window, TheTopHeaderHasTwoRowsWithTheCurrentRowNextToThePage) {
     auto* tabs = driver.control<TabControl>("选择夹1");
     ASSERT_NE(tabs, nullptr);
