@@ -10,6 +10,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake --build build-fuzz -j "$(nproc)"
 
+passed=0
 for target in fuzz_text_to_number fuzz_format_number fuzz_amount_capitals fuzz_expression \
               fuzz_headless_form; do
   work=$(mktemp -d)
@@ -28,4 +29,6 @@ for target in fuzz_text_to_number fuzz_format_number fuzz_amount_capitals fuzz_e
     echo "$target found a failure (exit $status); the input is in build-fuzz/"
     exit 1
   fi
+  passed=$((passed + 1))
 done
+echo "fuzz: $passed passed, 0 failed"
