@@ -1,5 +1,6 @@
 #include "looks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +45,23 @@ void styleLabel(QLabel& label, const ControlDef& control, const LookStyle& style
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, toColour(style.colour));
     label.setPalette(palette);
-    label.setAlignment(alignmentOf(style));
+    Qt::Alignment alignment = alignmentOf(style);
+    if (control.wrap && control.text.find("\r\n") != std::string_view::npos) {
+        // A text of several lines starts at the top, as a paragraph does, so two such texts
+        // side by side in the same font face each other line by line, and a text taller than
+        // its label is cut at the bottom.
+        alignment = (alignment & ~Qt::AlignVCenter) | Qt::AlignTop;
+    }
+    label.setAlignment(alignment);
     label.setWordWrap(control.wrap);
+}
+
+// The system's default GUI font, resolved in full so that nothing of the parent's font (a tab
+// control's handbook face) leaks into it.
+QFont systemFont() {
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
 
 void styleEdit(QLineEdit& edit, const LookStyle& style) {
@@ -71,7 +87,7 @@ void styleEdit(QLineEdit& edit, const LookStyle& style) {
 
 void applyLook(QWidget& widget, const ControlDef& control) {
     const LookStyle style = effectiveStyle(control);
-    widget.setFont(handbookFont(style.pixelSize, style.bold));
+    widget.setFont(style.systemFont ? systemFont() : handbookFont(style.pixelSize, style.bold));
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         styleLabel(*label, control, style);
     } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {

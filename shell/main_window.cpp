@@ -38,20 +38,27 @@ QString displayText(std::string_view text) {
 
 // A group box without a caption: an etched frame whose top line runs half a caption's height
 // below the box's top, where a page title label placed over it hides the line behind its text.
+// A group box with a background colour of its own (the information pages' white) is filled
+// with it.
 class GroupFrame final : public QWidget {
   public:
-    explicit GroupFrame(QWidget* parent) : QWidget(parent) {
+    GroupFrame(std::uint32_t background, QWidget* parent)
+        : QWidget(parent), background_(background) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        if (background_ != kNoColour) {
+            painter.fillRect(rect(), toColour(background_));
+        }
         qDrawShadeRect(&painter, rect().adjusted(0, kCaptionHalf, 0, 0), palette(), true, 1);
     }
 
   private:
     static constexpr int kCaptionHalf = 6;
+    std::uint32_t background_;
 };
 
 // What a growing caption must not cover: the other controls beside it, and the window's own
@@ -96,10 +103,43 @@ int roomAhead(const QLabel& label, bool downwards) {
     return room;
 }
 
+// A text of several lines whose widest line is a little wider than its label (the substitute
+// face's Latin letters run wider than those of the face the page was laid out with) is drawn a
+// little narrower rather than broken, so that every line stays one line and keeps facing the
+// line beside it. A long line (the help text's) still wraps.
+void narrowToFit(QLabel& label) {
+    constexpr int kNarrowest = 85; // per cent of the normal width
+    const QStringList lines = label.text().split(QLatin1Char('\n'));
+    if (!label.wordWrap() || lines.size() < 2) {
+        return;
+    }
+    const auto widest = [&lines](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString& line : lines) {
+            width = std::max(width, metrics.horizontalAdvance(line));
+        }
+        return width;
+    };
+    const int natural = widest(label.font());
+    if (natural <= label.width() || natural * kNarrowest > label.width() * 100) {
+        return;
+    }
+    QFont font = label.font();
+    for (int stretch = label.width() * 100 / natural; stretch >= kNarrowest; --stretch) {
+        font.setStretch(stretch);
+        if (widest(font) < label.width()) {
+            label.setFont(font);
+            return;
+        }
+    }
+}
+
 // A caption larger than its rectangle grows into free space only (a one-line caption to the
 // right, a wrapped one downwards), so no caption is cut where the face's glyphs run larger
 // than those of the face it was laid out with.
 void fitToText(QLabel& label) {
+    narrowToFit(label);
     if (label.parentWidget() == nullptr || label.alignment().testFlag(Qt::AlignHCenter)) {
         return;
     }
@@ -161,7 +201,7 @@ QWidget* createControl(const ControlDef& control, QWidget* parent) {
         return tabs;
     }
     case ControlKind::GroupBox:
-        return new GroupFrame(parent);
+        return new GroupFrame(effectiveStyle(control).background, parent);
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);

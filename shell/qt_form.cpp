@@ -4,6 +4,7 @@
 #include "section_view.h"
 #include "tab_control.h"
 #include "text_convert.h"
+#include "tray.h"
 
 #include "pages/form_definition.h"
 #include "pages/headless_form.h"
@@ -14,8 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QWindow>
 
 #include <algorithm>
@@ -73,7 +76,9 @@ void SystemClipboard::setText(std::string_view utf8) {
     QGuiApplication::clipboard()->setText(toQt(utf8));
 }
 
-QtForm::QtForm(MainWindow& window, EventRoute route) : window_(window), route_(std::move(route)) {
+QtForm::QtForm(MainWindow& window, EventRoute route, Desktop* desktop)
+    : window_(window), route_(std::move(route)),
+      desktop_(desktop != nullptr ? *desktop : systemDesktop_) {
     if (!route_) {
         route_ = [](FormInterface& form, ControlName control, Event event) {
             dispatch(form, control, event);
@@ -83,7 +88,28 @@ QtForm::QtForm(MainWindow& window, EventRoute route) : window_(window), route_(s
         bind(*built.definition, *built.widget);
     }
     window_.onBuilt = [this](const ControlDef& control, QWidget& widget) { bind(control, widget); };
-    window_.installEventFilter(this);
+    addSurface(window_);
+}
+
+// The pointer over the window's own surface resets the link labels' colours. That surface is
+// the window itself and, on every tab page, the part no control covers (a group box covers
+// its whole rectangle): the page's background reads as the window's, while the pointer
+// crossing from one control to another beside it does not reset anything.
+void QtForm::addSurface(QWidget& surface) {
+    surfaces_.insert(&surface);
+    surface.setMouseTracking(true);
+    surface.installEventFilter(this);
+}
+
+bool QtForm::isBareSurface(const QWidget& surface, QPoint at) const {
+    for (const QObject* object : surface.children()) {
+        const auto* child = qobject_cast<const QWidget*>(object);
+        if (child != nullptr && !child->isWindow() && child->isVisible() &&
+            child->geometry().contains(at)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void QtForm::bind(const ControlDef& control, QWidget& widget) {
@@ -105,6 +131,9 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
         auto& tabs = static_cast<TabControl&>(widget);
         tabs.onTabPressed = [this, &tabs](int index) { showPage(tabs, index); };
         tabs.onTabReleased = [this, name] { raise(name, Event::TabClicked); };
+        for (int page = 0; page < tabs.count(); ++page) {
+            addSurface(*tabs.page(page));
+        }
         break;
     }
     case ControlKind::Button:
@@ -136,6 +165,9 @@ void QtForm::raise(ControlName control, Event event) {
 
 void QtForm::show() {
     window_.show();
+    if (tray_ == nullptr) {
+        tray_ = installTrayIcon(window_, [this](Event event) { raise(kMainWindow, event); });
+    }
     setFocus(kFirstFocus);
 }
 
@@ -218,6 +250,9 @@ void QtForm::setTextColour(ControlName label, std::uint32_t rgb) {
         return;
     }
     QPalette palette = widget->palette();
+    if (palette.color(QPalette::WindowText) == toColour(rgb)) {
+        return; // every move over the window's surface rewrites the colours
+    }
     palette.setColor(QPalette::WindowText, toColour(rgb));
     widget->setPalette(palette);
 }
@@ -227,6 +262,13 @@ bool QtForm::isVisible() const {
 }
 
 void QtForm::setVisible(bool visible) {
+    const Quiet quiet(windowQuiet_);
+    if (visible && window_.isMinimized()) {
+        // A window hidden while minimised comes back at its normal size: X11 maps a minimised
+        // window iconic, and the window manager's late report of that would read as the user
+        // minimising it again, hiding it at once.
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    }
     window_.setVisible(visible);
 }
 
@@ -238,6 +280,7 @@ int QtForm::windowState() const {
 }
 
 void QtForm::setWindowState(int state) {
+    const Quiet quiet(windowQuiet_);
     const Qt::WindowStates others =
         window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     switch (state) {
@@ -266,12 +309,33 @@ void QtForm::setWindowState(int state) {
 }
 
 void QtForm::setAlwaysOnTop(bool onTop) {
-    // Through the native window, so the window stays shown while the flag changes.
+    // Through the native window, so the window stays shown while the flag changes (the
+    // widget's own setWindowFlag would hide it); the widget records the flag without acting on
+    // it, so both agree when the window is shown again from the tray.
+    const Qt::WindowFlags flags = window_.windowFlags();
     if (QWindow* handle = window_.windowHandle()) {
         handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+        window_.overrideWindowFlags(onTop ? flags | Qt::WindowStaysOnTopHint
+                                          : flags & ~Qt::WindowStaysOnTopHint);
     } else {
         window_.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }
+}
+
+void QtForm::startProgram(ExternalProgram program) {
+    desktop_.startProgram(program);
+}
+
+void QtForm::popupTrayMenu() {
+    const ControlName chosen = steel::popupTrayMenu(window_);
+    if (!chosen.empty()) {
+        raise(chosen, Event::MenuChosen);
+    }
+}
+
+void QtForm::endProgram(int exitCode) {
+    closing_ = true;
+    desktop_.exitProgram(exitCode);
 }
 
 std::string_view QtForm::focusedControl() const {
@@ -361,14 +425,55 @@ bool QtForm::handleMouse(ControlName control, const QEvent& event) {
     return false;
 }
 
+// Minimising and restoring reach the window as a state change, a drag by the title bar as a
+// move; both are the window's moved event. Qt's catch-up move at show, which moves nothing,
+// and the changes page logic makes itself (whose moved handler would find nothing to do)
+// raise nothing.
+void QtForm::handleWindowEvent(const QEvent& event) {
+    if (event.type() == QEvent::Move) {
+        const auto& move = static_cast<const QMoveEvent&>(event);
+        if (move.pos() == move.oldPos()) {
+            return;
+        }
+    } else if (static_cast<const QWindowStateChangeEvent&>(event).oldState() ==
+               window_.windowState()) {
+        return;
+    }
+    if (windowQuiet_ > 0) {
+        return;
+    }
+    // Mended: the moved handler hides a minimised window, to be shown again from the tray.
+    // Where the desktop has no system tray there is no icon to bring it back, so there a
+    // minimised window raises no moved event and only minimises, staying on the taskbar.
+    if (windowState() == kStateMinimised && !desktop_.hasSystemTray()) {
+        return;
+    }
+    raise(kMainWindow, Event::WindowMoved);
+}
+
 bool QtForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_) {
-        if (event->type() == QEvent::Close) {
-            closing_ = true;
-        } else if (event->type() == QEvent::KeyPress) {
-            return handleKey(static_cast<const QKeyEvent&>(*event));
+    if (event->type() == QEvent::MouseMove && surfaces_.contains(watched)) {
+        const auto& surface = static_cast<const QWidget&>(*watched);
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        if (isBareSurface(surface, mouse.position().toPoint())) {
+            raise(kMainWindow, Event::MouseMoved);
         }
         return false;
+    }
+    if (watched == &window_) {
+        switch (event->type()) {
+        case QEvent::Close:
+            closing_ = true;
+            return false;
+        case QEvent::KeyPress:
+            return handleKey(static_cast<const QKeyEvent&>(*event));
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
+            handleWindowEvent(*event);
+            return false;
+        default:
+            return false;
+        }
     }
     const auto found = names_.find(watched);
     if (found == names_.end()) {

@@ -4,6 +4,7 @@
 // activated) are not user actions and raise nothing.
 #pragma once
 
+#include "desktop.h"
 #include "main_window.h"
 
 #include "pages/bindings.h"
@@ -14,9 +15,11 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 class QKeyEvent;
 class QLineEdit;
+class QSystemTrayIcon;
 
 namespace steel {
 
@@ -33,10 +36,11 @@ class QtForm final : public QObject, public FormInterface {
     // Where the form sends each event; the default runs the program's bindings.
     using EventRoute = std::function<void(FormInterface&, ControlName, Event)>;
 
-    explicit QtForm(MainWindow& window, EventRoute route = {});
+    // The desktop defaults to the real one; tests pass a stand-in.
+    explicit QtForm(MainWindow& window, EventRoute route = {}, Desktop* desktop = nullptr);
 
-    // Shows the window, then gives the first field the focus through page logic, so the
-    // plate page shows its results at once.
+    // Shows the window, installs the tray icon once the window exists, then gives the first
+    // field the focus through page logic, so the plate page shows its results at once.
     void show();
 
     std::string readText(ControlName box) const override;
@@ -54,6 +58,13 @@ class QtForm final : public QObject, public FormInterface {
     void setWindowState(int state) override;
     void setAlwaysOnTop(bool onTop) override;
     Clipboard& clipboard() override { return clipboard_; }
+    void startProgram(ExternalProgram program) override;
+    void popupTrayMenu() override;
+    // Stops every further event, then leaves the event loop with exitCode.
+    void endProgram(int exitCode) override;
+
+    // The tray icon, once the window has been shown; nullptr before.
+    QSystemTrayIcon* trayIcon() const { return tray_; }
 
     // The form name of the control holding the keyboard focus; empty when none.
     std::string_view focusedControl() const;
@@ -68,14 +79,22 @@ class QtForm final : public QObject, public FormInterface {
     void stepFocus(int direction);
     bool handleKey(const QKeyEvent& key);
     bool handleMouse(ControlName control, const QEvent& event);
+    void handleWindowEvent(const QEvent& event);
+    void addSurface(QWidget& surface);
+    bool isBareSurface(const QWidget& surface, QPoint at) const;
     QLineEdit* editBox(ControlName box) const;
 
     MainWindow& window_;
     EventRoute route_;
+    SystemDesktop systemDesktop_;
+    Desktop& desktop_;
     SystemClipboard clipboard_;
+    QSystemTrayIcon* tray_ = nullptr; // owned by the window
     std::map<const QObject*, ControlName> names_;
-    int quiet_ = 0;   // > 0 while the shell itself moves the focus
-    int nesting_ = 0; // handlers running inside one another
+    std::set<const QObject*> surfaces_; // the window's own surface: see addSurface
+    int quiet_ = 0;                     // > 0 while the shell itself moves the focus
+    int windowQuiet_ = 0; // > 0 while page logic changes the window's visibility or state
+    int nesting_ = 0;     // handlers running inside one another
     bool closing_ = false;
 };
 

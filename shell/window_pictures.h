@@ -1,5 +1,5 @@
-// The pictures the window shows, from the program's own drawings when they are built in;
-// otherwise empty pictures, which the picture boxes leave blank.
+// The pictures the window shows: the program's own drawings, and the two QR codes of the
+// maker's pages, which are built into the program as resources (it reads no file at run time).
 #pragma once
 
 #include <QIcon>
@@ -7,27 +7,13 @@
 
 #include <string_view>
 
-#ifdef KESTRUN_HAVE_PICTURES
-#include "pictures.h"
-#endif
-
 namespace steel {
 
-inline QPixmap windowPicture(std::string_view formName) {
-#ifdef KESTRUN_HAVE_PICTURES
-    return drawPicture(formName);
-#else
-    static_cast<void>(formName);
-    return {};
-#endif
-}
+// The picture of the picture box with that form name at its natural size; a null pixmap for
+// a box without a picture.
+QPixmap windowPicture(std::string_view formName);
 
-inline QIcon programIcon() {
-#ifdef KESTRUN_HAVE_PICTURES
-    return applicationIcon();
-#else
-    return {};
-#endif
-}
+// The window's and the tray's icon.
+QIcon programIcon();
 
 } // namespace steel

@@ -1,0 +1,125 @@
+#include "desktop.h"
+
+#include "text_convert.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+#include <array>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#endif
+
+namespace steel {
+
+namespace {
+
+constexpr std::string_view kMakerWebsite = "https://www.brisel.example/";
+// The desktop messenger's own link scheme, opening a chat with the maker's account (the
+// number on the maker's page). No '&' or other character the command interpreter reads.
+constexpr std::string_view kMessengerChat = "brisel-im://chat/?account=10000001";
+
+constexpr std::string_view kCalculatorCommand = "c:\\windows\\system32\\calc.exe  ";
+constexpr std::string_view kBrowserCommand =
+    "C:\\Program Files\\Internet Explorer\\IEXPLORE \"https://www.brisel.example/\"";
+constexpr std::string_view kMessengerCommand = "cmd /c start brisel-im://chat/?account=10000001";
+
+constexpr std::array<std::string_view, 6> kLinuxCalculators{
+    "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
+
+#ifdef Q_OS_WIN
+// Process creation gets the command line as it stands, with no separate program name: Windows
+// itself reads the program from it (an unquoted path with blanks is tried blank by blank), with
+// no inherited handles, no creation flags, and the show mode asked for.
+void startCommandLine(ExternalProgram program) {
+    const QString line = toQt(windowsCommandLine(program));
+    std::wstring commandLine = line.toStdWString(); // writable, as process creation wants it
+    const bool hidden = startsHidden(program);
+    QProcess process;
+    process.setProgram(line.section(QLatin1Char(' '), 0, 0)); // Qt asks for one; not used
+    process.setCreateProcessArgumentsModifier(
+        [&commandLine, hidden](QProcess::CreateProcessArguments* arguments) {
+            arguments->applicationName = nullptr;
+            arguments->arguments = commandLine.data();
+            arguments->inheritHandles = false;
+            arguments->flags = 0;
+            arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+            arguments->startupInfo->wShowWindow = hidden ? SW_HIDE : SW_SHOWNORMAL;
+        });
+    process.startDetached();
+}
+#else
+// Elsewhere the desktop's own calculator, and the desktop's handlers for the two addresses.
+void startOnDesktop(ExternalProgram program) {
+    if (program != ExternalProgram::Calculator) {
+        QDesktopServices::openUrl(QUrl(toQt(desktopAddress(program))));
+        return;
+    }
+    for (const std::string_view name : kLinuxCalculators) {
+        const QString path = QStandardPaths::findExecutable(toQt(name));
+        if (!path.isEmpty()) {
+            QProcess::startDetached(path, {});
+            return;
+        }
+    }
+}
+#endif
+
+} // namespace
+
+bool SystemDesktop::hasSystemTray() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SystemDesktop::startProgram(ExternalProgram program) {
+#ifdef Q_OS_WIN
+    startCommandLine(program);
+#else
+    startOnDesktop(program);
+#endif
+}
+
+void SystemDesktop::exitProgram(int exitCode) {
+    QCoreApplication::exit(exitCode);
+}
+
+std::string_view windowsCommandLine(ExternalProgram program) {
+    switch (program) {
+    case ExternalProgram::Calculator:
+        return kCalculatorCommand;
+    case ExternalProgram::MakerWebsite:
+        return kBrowserCommand;
+    case ExternalProgram::MessengerChat:
+        return kMessengerCommand;
+    }
+    return {};
+}
+
+bool startsHidden(ExternalProgram program) {
+    return program == ExternalProgram::MessengerChat;
+}
+
+std::string_view desktopAddress(ExternalProgram program) {
+    switch (program) {
+    case ExternalProgram::MakerWebsite:
+        return kMakerWebsite;
+    case ExternalProgram::MessengerChat:
+        return kMessengerChat;
+    case ExternalProgram::Calculator:
+        break;
+    }
+    return {};
+}
+
+std::span<const std::string_view> linuxCalculators() {
+    return kLinuxCalculators;
+}
+
+} // namespace steel

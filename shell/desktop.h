@@ -1,0 +1,46 @@
+// What the resident tool asks of the desktop beyond its own window: whether there is a system
+// tray to hide into, starting the programs the window offers, and ending the program. The
+// window's tests put a recording stand-in in its place, so they start no browser and end no
+// test run.
+#pragma once
+
+#include "pages/form_interface.h"
+
+#include <span>
+#include <string_view>
+
+namespace steel {
+
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    virtual bool hasSystemTray() const = 0;
+    // Starts the program without waiting for it; a program that cannot start is ignored.
+    virtual void startProgram(ExternalProgram program) = 0;
+    // Leaves the event loop; the process then ends with exitCode.
+    virtual void exitProgram(int exitCode) = 0;
+};
+
+class SystemDesktop final : public Desktop {
+  public:
+    bool hasSystemTray() const override;
+    void startProgram(ExternalProgram program) override;
+    void exitProgram(int exitCode) override;
+};
+
+// The fixed command lines and addresses behind each program. Nothing a user typed is part of
+// any of them.
+
+// The Windows build's command line, exactly as it is handed to process creation (the
+// calculator's path keeps its two trailing blanks).
+std::string_view windowsCommandLine(ExternalProgram program);
+// Whether the Windows build starts the program without showing its window (the messenger
+// link goes through the command interpreter, whose console must not appear).
+bool startsHidden(ExternalProgram program);
+// The maker's web site and the messenger's chat link, opened by the desktop elsewhere; empty
+// for the calculator.
+std::string_view desktopAddress(ExternalProgram program);
+// The desktop calculators tried in order on Linux; the first one installed is started.
+std::span<const std::string_view> linuxCalculators();
+
+} // namespace steel
