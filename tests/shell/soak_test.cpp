@@ -1,0 +1,605 @@
+// A soak of the real window: a long run of random user actions (typing with digits, operators,
+// letters, Chinese and full-width text, pastes up to a megabyte, Backspace, clicks on fields,
+// rows, the empty part of tables and tabs, arrow keys, Tab, Shift+Tab, Enter, the copy button)
+// through real Qt mouse and key events. After every action each output shows a well-formed
+// result of its page and no handler chain runs deep; the same actions played on the headless
+// form leave the same text in every edit box.
+//
+// KESTRUN_SOAK_ACTIONS sets the number of actions (20000 unless given), KESTRUN_SOAK_SEED the
+// seed (printed at the start), so any run can be repeated exactly.
+#include "window_driver.h"
+
+#include "pages/bindings.h"
+#include "pages/form_definition.h"
+#include "pages/headless_form.h"
+#include "sections/section_tables.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace steel {
+namespace {
+
+using testing::WindowDriver;
+
+constexpr int kDefaultActions = 20000;
+constexpr std::uint32_t kDefaultSeed = 20190731;
+// Page handlers call one another a few levels deep at most (a tab handler focusing a field
+// whose handler evaluates its length, which writes a field...); far below the form's own guard.
+constexpr int kNestingBound = 8;
+constexpr int kCompareEvery = 1000; // all edit boxes of both forms, to localise a divergence
+constexpr int kBigPasteEvery = 2000;
+constexpr std::size_t kBigPasteBytes = 1 << 20;
+constexpr std::size_t kActionsShown = 20;
+
+long long environmentNumber(const char* name, long long fallback) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return fallback;
+    }
+    return std::strtoll(value, nullptr, 10);
+}
+
+// --- what a well-formed output looks like ---
+
+// Outputs that hold a computed figure, with the places their page writes.
+struct NumericOutput {
+    ControlName box;
+    int decimals;
+};
+constexpr NumericOutput kNumericOutputs[] = {
+    {"编辑框5", 3},  {"编辑框6", 3},  {"编辑框7", 3},  {"编辑框10", 2}, {"编辑框64", 2},
+    {"编辑框67", 2}, {"编辑框71", 2}, {"编辑框75", 2}, {"编辑框83", 2}, {"编辑框79", 2},
+    {"编辑框98", 2}, {"编辑框87", 2}, {"编辑框90", 3}, {"编辑框91", 2}, {"编辑框50", 3},
+    {"编辑框51", 2}, {"编辑框59", 3}, {"编辑框58", 2}, {"编辑框53", 3}, {"编辑框52", 2},
+    {"编辑框46", 3}, {"编辑框47", 2}, {"编辑框38", 3}, {"编辑框37", 3},
+};
+
+constexpr std::string_view kCapitalCharacters[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒",
+                                                   "捌", "玖", "拾", "佰", "仟", "万", "亿", "元",
+                                                   "角", "分", "整", "负", "溢", "出"};
+constexpr int kMostCapitals = 31;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// "1e+306", "-1.5e-005": a digit, optional fraction digits, e, a sign, three or more digits.
+bool isExponentForm(std::string_view text) {
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos || e + 2 >= text.size()) {
+        return false;
+    }
+    std::string_view mantissa = text.substr(0, e);
+    const std::string_view exponent = text.substr(e + 2);
+    if (text[e + 1] != '+' && text[e + 1] != '-') {
+        return false;
+    }
+    const std::size_t point = mantissa.find('.');
+    const bool mantissaWellFormed =
+        point == std::string_view::npos
+            ? mantissa.size() == 1 && isDigit(mantissa[0])
+            : point == 1 && isDigit(mantissa[0]) && allDigits(mantissa.substr(2));
+    return mantissaWellFormed && exponent.size() >= 3 && allDigits(exponent);
+}
+
+bool isFigure(std::string_view text, int decimals) {
+    if (text == "1.#INF" || text == "-1.#INF" || text == "-1.#IND") {
+        return true;
+    }
+    if (!text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    if (isExponentForm(text)) {
+        return true;
+    }
+    const std::size_t point = text.find('.');
+    return point != std::string_view::npos && allDigits(text.substr(0, point)) &&
+           text.size() - point - 1 == std::size_t(decimals) &&
+           (decimals == 0 || allDigits(text.substr(point + 1)));
+}
+
+bool isCapitals(std::string_view text) {
+    int count = 0;
+    while (!text.empty()) {
+        const auto* found =
+            std::find_if(std::begin(kCapitalCharacters), std::end(kCapitalCharacters),
+                         [&](std::string_view c) { return text.starts_with(c); });
+        if (found == std::end(kCapitalCharacters)) {
+            return false;
+        }
+        text.remove_prefix(found->size());
+        ++count;
+    }
+    return count <= kMostCapitals;
+}
+
+// A cell of a section table on the output's own page.
+bool isCellOfItsPage(std::string_view text, ControlName output) {
+    const PageRef page = pageOf(output);
+    for (const SectionTable& table : sectionTables()) {
+        const PageRef tablePage = pageOf(table.name);
+        if (tablePage.tabControl == page.tabControl && tablePage.page == page.page &&
+            std::find(table.cells.begin(), table.cells.end(), text) != table.cells.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Empty when the output holds its initial text or a result its page can write.
+std::string malformedOutput(const ControlDef& output, const std::string& text) {
+    if (text == output.text) {
+        return {};
+    }
+    const auto* numeric =
+        std::find_if(std::begin(kNumericOutputs), std::end(kNumericOutputs),
+                     [&](const NumericOutput& o) { return o.box == output.name; });
+    const bool wellFormed = numeric != std::end(kNumericOutputs)
+                                ? isFigure(text, numeric->decimals)
+                                : isCellOfItsPage(text, output.name) || isCapitals(text);
+    return wellFormed ? std::string() : std::string(output.name) + " shows \"" + text + "\"";
+}
+
+// --- the actions ---
+
+struct Action {
+    enum Kind {
+        Type,      // keys into whatever holds the focus
+        Paste,     // one paste into the focus
+        Backspace, //
+        Field,     // click an edit box right of its text
+        Row,       // click a table row; a row outside the table clicks its empty part
+        Arrow,     // Up (-1) or Down (+1) to whatever holds the focus
+        Tab,       // click a page's tab
+        Key,       // Tab, Shift+Tab or Enter
+        Copy,      // the copy button of the amount page
+    } kind;
+    std::string_view control{};
+    int number = 0;
+    std::string text{};
+};
+
+enum KeyName { kTab, kShiftTab, kEnter };
+
+std::string shortened(const std::string& text) {
+    constexpr std::size_t kShown = 24;
+    if (text.size() <= kShown) {
+        return '"' + text + '"';
+    }
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut; // not inside a character
+    }
+    return '"' + text.substr(0, cut) + "\"... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string describe(const Action& action) {
+    const std::string control(action.control);
+    switch (action.kind) {
+    case Action::Type:
+        return "type " + shortened(action.text);
+    case Action::Paste:
+        return "paste " + shortened(action.text);
+    case Action::Backspace:
+        return "Backspace";
+    case Action::Field:
+        return "click field " + control;
+    case Action::Row:
+        return "click row " + std::to_string(action.number) + " of " + control;
+    case Action::Arrow:
+        return std::string(action.number > 0 ? "Down" : "Up") + " in " + control;
+    case Action::Tab:
+        return "click tab " + std::to_string(action.number) + " of " + control;
+    case Action::Key:
+        return action.number == kTab ? "Tab" : action.number == kShiftTab ? "Shift+Tab" : "Enter";
+    case Action::Copy:
+        return "click the copy button";
+    }
+    return {};
+}
+
+void play(HeadlessForm& form, const Action& action) {
+    switch (action.kind) {
+    case Action::Type:
+        form.typeText(action.text);
+        break;
+    case Action::Paste:
+        form.paste(action.text);
+        break;
+    case Action::Backspace:
+        form.pressBackspace();
+        break;
+    case Action::Field:
+        form.clickField(action.control);
+        break;
+    case Action::Row:
+        form.clickRow(action.control, action.number);
+        break;
+    case Action::Arrow:
+        form.pressArrow(action.control, action.number);
+        break;
+    case Action::Tab:
+        form.clickTab(action.control, action.number);
+        break;
+    case Action::Key:
+        action.number == kTab        ? form.pressTab()
+        : action.number == kShiftTab ? form.pressShiftTab()
+                                     : form.pressEnter();
+        break;
+    case Action::Copy:
+        form.clickControl("按钮_复制");
+        break;
+    }
+}
+
+void play(WindowDriver& window, const Action& action) {
+    switch (action.kind) {
+    case Action::Type:
+        window.type(action.text);
+        break;
+    case Action::Paste:
+        window.paste(action.text);
+        break;
+    case Action::Backspace:
+        window.press(Qt::Key_Backspace);
+        break;
+    case Action::Field:
+        window.clickField(action.control);
+        break;
+    case Action::Row:
+        window.clickRow(action.control, action.number);
+        break;
+    case Action::Arrow:
+        window.press(action.number > 0 ? Qt::Key_Down : Qt::Key_Up);
+        break;
+    case Action::Tab:
+        window.clickTab(action.control, action.number);
+        break;
+    case Action::Key:
+        action.number == kTab        ? window.press(Qt::Key_Tab)
+        : action.number == kShiftTab ? window.press(Qt::Key_Backtab, Qt::ShiftModifier)
+                                     : window.press(Qt::Key_Return);
+        break;
+    case Action::Copy:
+        window.clickControl("按钮_复制");
+        break;
+    }
+}
+
+// Keys as a salesperson's keyboard and Chinese input method deliver them.
+constexpr std::string_view kKeys[] = {
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "0",  "1", "2",  "5",  ".",  ".",
+    "+",  "-",  "*",  "/",  "(",  ")",  " ",  "e",  "E",  "x",  "a",  "Z", "钢", "米", "两", "壹",
+    "１", "２", "０", "９", "．", "＊", "（", "）", "＋", "－", "　", "×", "☆",  "½"};
+
+// Whole texts a clipboard may hold, beside random keys.
+constexpr std::string_view kClipboardTexts[] = {
+    "1e400", "-1e308*10", "1e308",  "0/0",    "(((1)))", "１２３.５",
+    "3*6",   "6/0",       "1e-400", "-0",     "2.675",   "12345678901.235",
+    "(1+2",  "1+2)",      "--3",    "3 - -2", ".5",      "5.",
+    "010",
+};
+
+// The megabyte pastes: digits past the double range, an expression, deep brackets, a long
+// sum, Chinese text.
+std::string bigPaste(int which) {
+    std::string text;
+    switch (which % 5) {
+    case 0:
+        text.assign(kBigPasteBytes, '9');
+        break;
+    case 1:
+        while (text.size() < kBigPasteBytes) {
+            text += "(1+2)*３.5/７钢×";
+        }
+        break;
+    case 2:
+        text.assign(kBigPasteBytes / 2, '(');
+        text += "1";
+        text.append(kBigPasteBytes / 2, ')');
+        break;
+    case 3:
+        while (text.size() < kBigPasteBytes) {
+            text += "1+";
+        }
+        text += "1";
+        break;
+    default:
+        while (text.size() < kBigPasteBytes) {
+            text += "钢材理论重量　";
+        }
+        break;
+    }
+    return text;
+}
+
+// Draws actions among what the window shows at the moment. Only the generator's raw output
+// is used (no standard distribution), so a seed gives the same actions on every platform.
+class ActionSource {
+  public:
+    ActionSource(std::uint32_t seed, WindowDriver& window) : random_(seed), window_(window) {}
+
+    Action next(int index) {
+        if (!pending_.empty()) {
+            Action action = std::move(pending_.front());
+            pending_.pop_front();
+            return action;
+        }
+        // Now and then a megabyte into an input, as soon as one is shown.
+        bigPasteDue_ = bigPasteDue_ || index % kBigPasteEvery == kBigPasteEvery / 2;
+        if (bigPasteDue_) {
+            const std::vector<ControlName> inputs = shownEditBoxes(true);
+            if (!inputs.empty()) {
+                bigPasteDue_ = false;
+                pending_.push_back({Action::Paste, {}, 0, bigPaste(bigPastes_++)});
+                return {Action::Field, pick(inputs)};
+            }
+        }
+        for (;;) {
+            if (std::optional<Action> action = draw(below(100))) {
+                return *std::move(action);
+            }
+        }
+    }
+
+  private:
+    // One action of the kind the roll (0..99) picks; none when the window shows no control
+    // of that kind (the pages under 关于 have no edit box and no table): then roll again.
+    std::optional<Action> draw(int roll) {
+        if (roll < 28) {
+            return Action{Action::Type, {}, 0, keys(1 + below(6))};
+        }
+        if (roll < 34) {
+            return Action{Action::Paste, {}, 0, clipboardText()};
+        }
+        if (roll < 44) {
+            return Action{Action::Backspace};
+        }
+        if (roll < 58) {
+            const std::vector<ControlName> boxes = shownEditBoxes(false);
+            return boxes.empty() ? std::nullopt
+                                 : std::optional<Action>({Action::Field, pick(boxes)});
+        }
+        if (roll < 70) {
+            const std::vector<ControlName> tables = shownTables();
+            if (tables.empty()) {
+                return std::nullopt;
+            }
+            const ControlName table = pick(tables);
+            const int rows = findSectionTable(table)->rowCount();
+            const bool emptyPart = below(10) == 0 && showsEmptyPart(table);
+            return Action{Action::Row, table, emptyPart ? rows + below(100) : below(rows)};
+        }
+        if (roll < 76) {
+            return Action{Action::Arrow, window_.form.focusedControl(), below(2) == 0 ? -1 : 1};
+        }
+        if (roll < 86) {
+            const ControlName tabs = pick(shownTabControls());
+            return Action{Action::Tab, tabs, below(int(tabPagesOf(tabs).size()))};
+        }
+        if (roll < 98) {
+            return Action{Action::Key, {}, below(3)};
+        }
+        return towardsCopy();
+    }
+
+    int below(int bound) { return bound <= 0 ? 0 : int(random_() % std::uint32_t(bound)); }
+
+    template <typename T> T pick(const std::vector<T>& list) {
+        return list.empty() ? T{} : list[std::size_t(below(int(list.size())))];
+    }
+
+    std::string keys(int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += kKeys[std::size_t(below(int(std::size(kKeys))))];
+        }
+        return text;
+    }
+
+    std::string clipboardText() {
+        if (below(3) == 0) {
+            return std::string(
+                kClipboardTexts[std::size_t(below(int(std::size(kClipboardTexts))))]);
+        }
+        return keys(1 + below(20));
+    }
+
+    // The copy button where it is shown; otherwise a click on the way to its page.
+    Action towardsCopy() {
+        if (window_.form.currentTab("选择夹1") != 12) {
+            return {Action::Tab, "选择夹1", 12};
+        }
+        if (window_.form.currentTab("选择夹5") != 1) {
+            return {Action::Tab, "选择夹5", 1};
+        }
+        return {Action::Copy};
+    }
+
+    bool shown(ControlName name) {
+        const QWidget* widget = window_.window.control(name);
+        return widget != nullptr && widget->isVisible();
+    }
+
+    std::vector<ControlName> shownEditBoxes(bool inputsOnly) {
+        std::vector<ControlName> boxes;
+        for (const ControlDef& control : controlDefinitions()) {
+            if (control.kind == ControlKind::EditBox && shown(control.name) &&
+                (!inputsOnly || control.role == Role::Input || control.role == Role::Length)) {
+                boxes.push_back(control.name);
+            }
+        }
+        return boxes;
+    }
+
+    // Whether the table shows a part no row covers, right of the columns or below the rows,
+    // where the window driver clicks for a row outside the table. A table scrolled to its
+    // last row, with columns wider than itself, shows none.
+    bool showsEmptyPart(ControlName table) {
+        const auto* view = dynamic_cast<const QTableView*>(window_.window.control(table));
+        if (view == nullptr) {
+            return false;
+        }
+        const QHeaderView* columns = view->horizontalHeader();
+        const QHeaderView* rows = view->verticalHeader();
+        return columns->length() - columns->offset() < view->viewport()->width() - 2 ||
+               rows->length() - rows->offset() < view->viewport()->height() - 2;
+    }
+
+    std::vector<ControlName> shownTables() {
+        std::vector<ControlName> tables;
+        for (const SectionTable& table : sectionTables()) {
+            if (shown(table.name)) {
+                tables.push_back(table.name);
+            }
+        }
+        return tables;
+    }
+
+    std::vector<ControlName> shownTabControls() {
+        std::vector<ControlName> tabControls;
+        for (const ControlDef& control : controlDefinitions()) {
+            if (control.kind == ControlKind::TabControl && shown(control.name)) {
+                tabControls.push_back(control.name);
+            }
+        }
+        return tabControls;
+    }
+
+    std::mt19937 random_;
+    WindowDriver& window_;
+    std::deque<Action> pending_;
+    int bigPastes_ = 0;
+    bool bigPasteDue_ = false;
+};
+
+// The deepest chain of handlers the window's events start, measured on the event route.
+struct NestingMeter {
+    int depth = 0;
+    int deepest = 0;
+
+    QtForm::EventRoute route() {
+        return [this](FormInterface& form, ControlName control, Event event) {
+            deepest = std::max(deepest, ++depth);
+            dispatch(form, control, event);
+            --depth;
+        };
+    }
+};
+
+class Soak : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        headless.show();
+        ASSERT_TRUE(driver.start());
+    }
+
+    // The first difference between the two forms or a malformed output; empty when none.
+    std::string problemAfterAction(bool compareAll) {
+        if (meter.deepest > kNestingBound || headless.deepestNesting() > kNestingBound) {
+            return "handlers nested " + std::to_string(meter.deepest) + " deep in the window, " +
+                   std::to_string(headless.deepestNesting()) + " in the headless form";
+        }
+        if (driver.form.focusedControl() != headless.focusedControl()) {
+            return "the focus is on " + std::string(driver.form.focusedControl()) +
+                   " in the window, on " + headless.focusedControl() + " in the headless form";
+        }
+        const std::string focus = headless.focusedControl();
+        for (const ControlDef& control : controlDefinitions()) {
+            // Outputs and the focused field after every action, every edit box now and then.
+            if (control.kind != ControlKind::EditBox ||
+                !(compareAll || control.role == Role::Output || control.name == focus)) {
+                continue;
+            }
+            const std::string shown = driver.form.readText(control.name);
+            if (control.role == Role::Output) {
+                if (std::string malformed = malformedOutput(control, shown); !malformed.empty()) {
+                    return malformed;
+                }
+            }
+            if (const std::string expected = headless.readText(control.name); shown != expected) {
+                return std::string(control.name) + " shows " + shortened(shown) +
+                       " in the window, " + shortened(expected) + " in the headless form";
+            }
+        }
+        return {};
+    }
+
+    NestingMeter meter;
+    HeadlessForm headless;
+    WindowDriver driver{meter.route()};
+};
+
+TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm) {
+    const auto count = int(environmentNumber("KESTRUN_SOAK_ACTIONS", kDefaultActions));
+    const auto seed = std::uint32_t(environmentNumber("KESTRUN_SOAK_SEED", kDefaultSeed));
+    std::cout << "soak: " << count << " actions, seed " << seed << std::endl;
+    const auto began = std::chrono::steady_clock::now();
+
+    ActionSource source(seed, driver);
+    std::deque<std::string> recent;
+    int tally[Action::Copy + 1] = {};
+    for (int index = 0; index < count; ++index) {
+        const Action action = source.next(index);
+        ++tally[action.kind];
+        recent.push_back(describe(action));
+        if (recent.size() > kActionsShown) {
+            recent.pop_front();
+        }
+        play(driver, action);
+        play(headless, action);
+        const bool compareAll = (index + 1) % kCompareEvery == 0 || index + 1 == count;
+        std::string problem =
+            HasFailure() ? "the window driver failed" : problemAfterAction(compareAll);
+        if (problem.empty() && action.kind == Action::Copy &&
+            !headless.recordedClipboard().texts.empty() &&
+            toUtf8(QGuiApplication::clipboard()->text()) !=
+                headless.recordedClipboard().texts.back()) {
+            problem = "the copy button copied \"" + toUtf8(QGuiApplication::clipboard()->text()) +
+                      "\", the headless form \"" + headless.recordedClipboard().texts.back() + "\"";
+        }
+        if (!problem.empty()) {
+            std::ostringstream story;
+            story << "after action " << index << " (seed " << seed << "): " << problem
+                  << "\nthe last actions, up to this one:";
+            for (const std::string& line : recent) {
+                story << "\n  " << line;
+            }
+            FAIL() << story.str();
+        }
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    std::cout << "soak: " << count << " actions survived in " << took.count()
+              << " s; deepest handler nesting " << meter.deepest << "\nsoak: typed "
+              << tally[Action::Type] << ", pasted " << tally[Action::Paste] << ", Backspace "
+              << tally[Action::Backspace] << ", fields " << tally[Action::Field] << ", rows "
+              << tally[Action::Row] << ", arrows " << tally[Action::Arrow] << ", tabs "
+              << tally[Action::Tab] << ", Tab/Shift+Tab/Enter " << tally[Action::Key] << ", copies "
+              << tally[Action::Copy] << std::endl;
+}
+
+} // namespace
+} // namespace steel
