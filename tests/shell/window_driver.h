@@ -3,6 +3,7 @@
 // pointer and the widget holding the keyboard focus.
 #pragma once
 
+#include "desktop.h"
 #include "main_window.h"
 #include "qt_form.h"
 #include "section_view.h"
@@ -20,14 +21,30 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace steel::testing {
 
+// The desktop as a test sees it: a tray exists unless a test says otherwise; programs and the
+// program's end are recorded, never performed.
+class RecordingDesktop final : public Desktop {
+  public:
+    bool hasSystemTray() const override { return trayAvailable; }
+    void startProgram(ExternalProgram program) override { started.push_back(program); }
+    void exitProgram(int exitCode) override { this->exitCode = exitCode; }
+
+    bool trayAvailable = true;
+    std::vector<ExternalProgram> started;
+    std::optional<int> exitCode;
+};
+
 class WindowDriver {
   public:
-    explicit WindowDriver(QtForm::EventRoute route = {}) : form(window, std::move(route)) {}
+    explicit WindowDriver(QtForm::EventRoute route = {})
+        : form(window, std::move(route), &desktop) {}
 
     // Shows the window as the program starts it and waits until it takes keyboard input.
     bool start() {
@@ -126,6 +143,7 @@ class WindowDriver {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     }
 
+    RecordingDesktop desktop;
     MainWindow window;
     QtForm form;
 
