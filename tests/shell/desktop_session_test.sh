@@ -14,6 +14,9 @@ shots=${KESTRUN_SESSION_SHOTS:-}
 title=Kestrun2019
 capitals=壹仟贰佰叁拾肆元伍角整
 
+# In the sanitizer build, leaks inside the desktop's own libraries are theirs, not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_system_libraries.supp"
+
 for tool in Xvfb openbox trayer xdotool xprop xwininfo xclip; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
