@@ -160,7 +160,8 @@ std::string malformedOutput(const ControlDef& output, const std::string& text) {
     const bool wellFormed = numeric != std::end(kNumericOutputs)
                                 ? isFigure(text, numeric->decimals)
                                 : isCellOfItsPage(text, output.name) || isCapitals(text);
-    return wellFormed ? std::string() : std::string(output.name) + " shows \"" + text + "\"";
+    return wellFormed ? std::string()
+                      : std::string(output.name) + " shows \"" + text + "\", no result of its page";
 }
 
 // --- the actions ---
@@ -559,6 +560,7 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
     std::cout << "soak: " << count << " actions, seed " << seed << std::endl;
     const auto began = std::chrono::steady_clock::now();
 
+    ASSERT_EQ(problemAfterAction(true), "") << "after start-up";
     ActionSource source(seed, driver);
     std::deque<std::string> recent;
     int tally[Action::Copy + 1] = {};
