@@ -383,6 +383,11 @@ void QtForm::stepFocus(int direction) {
 }
 
 bool QtForm::handleKey(const QKeyEvent& key) {
+    // An empty clipboard pastes nothing; Qt's line edit would delete the selection instead and
+    // report it as the user's edit.
+    if (key.matches(QKeySequence::Paste) && QApplication::clipboard()->text().isEmpty()) {
+        return true;
+    }
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (modifiers != Qt::NoModifier) {

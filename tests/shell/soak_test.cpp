@@ -301,7 +301,7 @@ constexpr std::string_view kClipboardTexts[] = {
     "1e400", "-1e308*10", "1e308",  "0/0",    "(((1)))", "１２３.５",
     "3*6",   "6/0",       "1e-400", "-0",     "2.675",   "12345678901.235",
     "(1+2",  "1+2)",      "--3",    "3 - -2", ".5",      "5.",
-    "010",
+    "010",   "",
 };
 
 // The megabyte pastes: digits past the double range, an expression, deep brackets, a long

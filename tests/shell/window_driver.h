@@ -162,7 +162,8 @@ class WindowDriver {
         } else if (rowsEnd < viewport->height() - 2) {
             point = QPoint(viewport->width() / 2, (rowsEnd + viewport->height()) / 2);
         }
-        EXPECT_FALSE(view.indexAt(point).isValid()) << "no empty part to click";
+        EXPECT_TRUE(viewport->rect().contains(point) && !view.indexAt(point).isValid())
+            << "no empty part to click";
         return point;
     }
 };
