@@ -1,6 +1,7 @@
-// Any amount is written with the cheque characters only, at most 31 of them, and an amount
-// that is written in full reads back to the same number of fen.
+// Any amount is written with the cheque characters only, at most 31 of them, and only amounts
+// of 10^13 yuan and more overflow.
 #include "number/amount_capitals.h"
+#include "tests/support/output_rules.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,35 +10,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-constexpr std::string_view kAllowed[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖",
-                                         "拾", "佰", "仟", "万", "亿", "元", "角", "分", "整", "负",
-                                         "溢", "出"};
-
-// Splits the UTF-8 text into characters; aborts on anything outside the fixed set.
-int countCheckedCharacters(const std::string& text) {
-    int count = 0;
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        bool matched = false;
-        for (std::string_view allowed : kAllowed) {
-            if (rest.substr(0, allowed.size()) == allowed) {
-                rest.remove_prefix(allowed.size());
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) {
-            std::abort();
-        }
-        ++count;
-    }
-    return count;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double)) {
         return 0;
@@ -45,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double amount;
     std::memcpy(&amount, data, sizeof amount);
     const std::string text = steel::amountToCapitals(amount);
-    const int characters = countCheckedCharacters(text);
-    if (characters < 1 || characters > 31) {
+    if (text.empty() || !steel::rules::isCapitals(text)) {
         std::abort();
     }
     if (std::isnan(amount)) {

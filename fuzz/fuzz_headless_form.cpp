@@ -7,6 +7,7 @@
 #include "pages/form_definition.h"
 #include "pages/headless_form.h"
 #include "sections/section_tables.h"
+#include "tests/support/output_rules.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,96 +19,10 @@ namespace {
 
 using steel::ControlName;
 
-// Outputs that hold a computed number, with the places their page writes.
-struct NumericOutput {
-    ControlName box;
-    int decimals;
-};
-constexpr NumericOutput kNumericOutputs[] = {
-    {"编辑框5", 3},  {"编辑框6", 3},  {"编辑框7", 3},  {"编辑框10", 2}, {"编辑框64", 2},
-    {"编辑框67", 2}, {"编辑框71", 2}, {"编辑框75", 2}, {"编辑框83", 2}, {"编辑框79", 2},
-    {"编辑框98", 2}, {"编辑框87", 2}, {"编辑框90", 3}, {"编辑框91", 2}, {"编辑框50", 3},
-    {"编辑框51", 2}, {"编辑框59", 3}, {"编辑框58", 2}, {"编辑框53", 3}, {"编辑框52", 2},
-    {"编辑框46", 3}, {"编辑框47", 2}, {"编辑框38", 3}, {"编辑框37", 3},
-};
-
-constexpr std::string_view kCapitalCharacters[] = {
-    "零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖", "拾",
-    "佰", "仟", "万", "亿", "元", "角", "分", "整", "负", "溢", "出"};
-
-constexpr std::string_view kKeys[] = {
-    "0", "1", "2", "3", "5", "9", ".", "*", "/", "+", "-", "(", ")", "e", " ", "x",
-    "１", "．", "＊", "　", "钢", "×", "\xff", "1e400", "3*6", "1e308"};
-
-bool isPlainNumber(std::string_view text, int decimals) {
-    if (text == "1.#INF" || text == "-1.#INF" || text == "-1.#IND") {
-        return true;
-    }
-    if (text.find('e') != std::string_view::npos) {
-        return true; // exponent form of a huge magnitude
-    }
-    if (!text.empty() && text.front() == '-') {
-        text.remove_prefix(1);
-    }
-    const auto point = text.find('.');
-    if (point == std::string_view::npos || point == 0 ||
-        text.size() - point - 1 != std::size_t(decimals)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i != point && (text[i] < '0' || text[i] > '9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool isCapitals(std::string_view text) {
-    while (!text.empty()) {
-        bool matched = false;
-        for (std::string_view character : kCapitalCharacters) {
-            if (text.substr(0, character.size()) == character) {
-                text.remove_prefix(character.size());
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool isTableCell(std::string_view text) {
-    for (const steel::SectionTable& table : steel::sectionTables()) {
-        for (std::string_view cell : table.cells) {
-            if (cell == text) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void checkOutputs(const steel::HeadlessForm& form) {
     for (const steel::ControlDef& control : steel::controlDefinitions()) {
-        if (control.role != steel::Role::Output) {
-            continue;
-        }
-        const std::string text = form.readText(control.name);
-        if (text == control.text) {
-            continue; // still its initial text
-        }
-        int decimals = -1;
-        for (const NumericOutput& output : kNumericOutputs) {
-            if (output.box == control.name) {
-                decimals = output.decimals;
-            }
-        }
-        const bool wellFormed = decimals >= 0 ? isPlainNumber(text, decimals)
-                                              : (isTableCell(text) || isCapitals(text));
-        if (!wellFormed) {
+        if (control.role == steel::Role::Output &&
+            !steel::rules::malformedOutput(control, form.readText(control.name)).empty()) {
             std::abort();
         }
     }
@@ -115,6 +30,10 @@ void checkOutputs(const steel::HeadlessForm& form) {
         std::abort(); // no page handler chain runs deeper than a few levels
     }
 }
+
+constexpr std::string_view kKeys[] = {
+    "0", "1", "2", "3", "5", "9", ".", "*", "/", "+", "-", "(", ")", "e", " ", "x",
+    "１", "．", "＊", "　", "钢", "×", "\xff", "1e400", "3*6", "1e308"};
 
 struct Driver {
     Driver(const std::uint8_t* bytes, std::size_t count) : data(bytes), size(count) {}
