@@ -103,6 +103,8 @@ const std::vector<Story>& stories() {
         {"plate: clicked fields append, Backspace deletes, a paste is one change", {
             clickField("编辑框3"), type("5"), backspace(), backspace(), paste("7.5"),
             clickField("编辑框4"), type("0"), clickField("编辑框2"), backspace(), paste("3")}},
+        {"plate: an empty clipboard pastes nothing over the selected width", {
+            press(kTab), paste(""), expect("编辑框4", "2.2"), type("3"), paste("")}},
         {"plate: an output takes no keys; Tab and Shift+Tab enter the cycle from its ends", {
             clickField("编辑框6"), type("9"), press(kTab), type("30"), clickField("编辑框7"),
             press(kShiftTab), type("2"), clickField("编辑框5"), press(kEnter)}},
