@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,13 +11,42 @@
 
 namespace steel {
 
-QFont handbookFont(int pixelSize, bool bold) {
+namespace {
+
+// In order of preference.
+QStringList songFamilies() {
+    return {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")};
+}
+
+// The preferred families with the first installed one in front; unchanged when none is
+// installed. Installed families are compared by their main names: 宋体 is the Chinese name of
+// SimSun, whose font files name it SimSun first, so there it is found as SimSun.
+QStringList installedFirst() {
+    QStringList families = songFamilies();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : songFamilies()) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            families.front() = family;
+            break;
+        }
+    }
+    return families;
+}
+
+} // namespace
+
+HandbookFace::HandbookFace() : families_(installedFirst()) {}
+
+QFont HandbookFace::font(int pixelSize, bool bold) const {
     QFont font;
-    font.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
+    font.setFamilies(families_);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont handbookFont(int pixelSize, bool bold) {
+    return HandbookFace().font(pixelSize, bold);
 }
 
 QColor toColour(std::uint32_t rgb) {
@@ -85,9 +115,9 @@ void styleEdit(QLineEdit& edit, const LookStyle& style) {
 
 } // namespace
 
-void applyLook(QWidget& widget, const ControlDef& control) {
+void applyLook(QWidget& widget, const ControlDef& control, const HandbookFace& face) {
     const LookStyle style = effectiveStyle(control);
-    widget.setFont(style.systemFont ? systemFont() : handbookFont(style.pixelSize, style.bold));
+    widget.setFont(style.systemFont ? systemFont() : face.font(style.pixelSize, style.bold));
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         styleLabel(*label, control, style);
     } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {

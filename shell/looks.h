@@ -5,18 +5,35 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 class QWidget;
 
 namespace steel {
 
-// The handbook's Song face by character height in pixels: 宋体 where it exists, else the
-// Song-style AR PL UMing of Debian's fonts-arphic-uming, whose metrics are close to it.
+// The handbook's Song face: 宋体 where it exists, else SimSun, else the Song-style AR PL UMing
+// of Debian's fonts-arphic-uming, whose metrics are close to it.
+//
+// Qt looks a font up by its first family; a first family that is not installed costs a search
+// of the system's fallback fonts for every size and script, only to settle on a later family of
+// the list. The face therefore finds the installed family once and puts it first. The families
+// after it stay as they were, so a character the face lacks falls back exactly as before.
+class HandbookFace {
+  public:
+    HandbookFace(); // needs a QGuiApplication
+    // The face by character height in pixels.
+    QFont font(int pixelSize, bool bold) const;
+
+  private:
+    QStringList families_;
+};
+
+// The face at one size, through a HandbookFace of its own.
 QFont handbookFont(int pixelSize, bool bold);
 
 QColor toColour(std::uint32_t rgb);
 
 // Font, colours, alignment, wrapping, border and read-only state of one built control.
-void applyLook(QWidget& widget, const ControlDef& control);
+void applyLook(QWidget& widget, const ControlDef& control, const HandbookFace& face);
 
 } // namespace steel

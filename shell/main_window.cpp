@@ -193,11 +193,11 @@ bool onStartPages(const ControlDef& control) {
     return true;
 }
 
-QWidget* createControl(const ControlDef& control, QWidget* parent) {
+QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::TabControl: {
         auto* tabs = new TabControl(control.headers, parent);
-        tabs->setFont(handbookFont(effectiveStyle(control).pixelSize, false));
+        tabs->setFont(face.font(effectiveStyle(control).pixelSize, false));
         return tabs;
     }
     case ControlKind::GroupBox:
@@ -215,7 +215,7 @@ QWidget* createControl(const ControlDef& control, QWidget* parent) {
     }
     case ControlKind::ListView: {
         const SectionTable* table = findSectionTable(control.name);
-        return new SectionView(table != nullptr ? *table : kNoTable, parent);
+        return new SectionView(table != nullptr ? *table : kNoTable, face, parent);
     }
     case ControlKind::Picture:
         return new PictureBox([name = control.name] { return windowPicture(name); },
@@ -285,9 +285,9 @@ void MainWindow::build(bool startPagesOnly) {
         if (container == nullptr) {
             continue; // a parent missing from the definition: the control has nowhere to be
         }
-        QWidget* widget = createControl(control, container);
+        QWidget* widget = createControl(control, face_, container);
         widget->setObjectName(toQt(control.name));
-        applyLook(*widget, control);
+        applyLook(*widget, control, face_);
         widget->setGeometry(place.rect.left, place.rect.top, place.rect.width, place.rect.height);
         if (auto* tabs = dynamic_cast<TabControl*>(widget)) {
             // Added once the control has its size, which the header's rows depend on.

@@ -6,6 +6,8 @@
 // appears without waiting for pages the user has not opened yet.
 #pragma once
 
+#include "looks.h"
+
 #include "pages/form_definition.h"
 
 #include <QWidget>
@@ -48,6 +50,7 @@ class MainWindow final : public QWidget {
     QWidget* containerFor(std::string_view parent, int page);
     void fitOuterSize();
 
+    const HandbookFace face_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::vector<BuiltControl> built_;
     std::size_t finished_ = 0; // built controls whose stacking and caption are done

@@ -71,7 +71,7 @@ constexpr int kTablePixelSize = 19;
 
 } // namespace
 
-SectionView::SectionView(const SectionTable& table, QWidget* parent)
+SectionView::SectionView(const SectionTable& table, const HandbookFace& face, QWidget* parent)
     : QTableView(parent), table_(table) {
     setHorizontalHeader(new TitleRow(this));
     setModel(new SectionModel(table, this));
@@ -85,7 +85,7 @@ SectionView::SectionView(const SectionTable& table, QWidget* parent)
     setCornerButtonEnabled(false);
     setDragEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(handbookFont(kTablePixelSize, false));
+    setFont(face.font(kTablePixelSize, false));
     highlight_ = palette().color(QPalette::Active, QPalette::Highlight);
     highlightedText_ = palette().color(QPalette::Active, QPalette::HighlightedText);
     showSelection(false);

@@ -3,6 +3,8 @@
 // the keyboard focus.
 #pragma once
 
+#include "looks.h"
+
 #include "sections/section_tables.h"
 
 #include <QTableView>
@@ -13,7 +15,7 @@ namespace steel {
 
 class SectionView final : public QTableView {
   public:
-    SectionView(const SectionTable& table, QWidget* parent);
+    SectionView(const SectionTable& table, const HandbookFace& face, QWidget* parent);
 
     // The selected row, -1 when none.
     int selectedRow() const;

@@ -1,7 +1,6 @@
 #include "tray.h"
 
 #include "text_convert.h"
-#include "window_pictures.h"
 
 #include "pages/form_definition.h"
 
@@ -36,7 +35,7 @@ std::span<const Event> trayEventsOf(QSystemTrayIcon::ActivationReason reason) {
 }
 
 QSystemTrayIcon* installTrayIcon(QWidget& window, std::function<void(Event)> raise) {
-    auto* icon = new QSystemTrayIcon(programIcon(), &window);
+    auto* icon = new QSystemTrayIcon(window.windowIcon(), &window);
     icon->setToolTip(toQt(kTrayTip));
     QObject::connect(icon, &QSystemTrayIcon::activated, icon,
                      [raise = std::move(raise)](QSystemTrayIcon::ActivationReason reason) {
