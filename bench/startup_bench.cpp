@@ -64,13 +64,20 @@ std::optional<Sample> startToFirstPaint(const char* program, const char* probe) 
     return sample;
 }
 
-double median(std::vector<double> values) {
+// The value below which `fraction` of the values lie, interpolated between neighbours.
+double quantile(std::vector<double> values, double fraction) {
     if (values.empty()) {
         return 0;
     }
     std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    const double at = fraction * double(values.size() - 1);
+    const auto below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+double median(const std::vector<double>& values) {
+    return quantile(values, 0.5);
 }
 
 } // namespace
@@ -100,8 +107,11 @@ int main(int argc, char* argv[]) {
     const double time[2] = {median(times[0]), median(times[1])};
     const double memory[2] = {median(memories[0]), median(memories[1])};
     std::printf("runs each:              %d, alternating\n", runs);
-    std::printf("program to first paint: %.1f ms, peak %.1f MB\n", time[0], memory[0]);
-    std::printf("empty window:           %.1f ms, peak %.1f MB\n", time[1], memory[1]);
+    const char* names[2] = {"program to first paint:", "empty window:          "};
+    for (int which = 0; which < 2; ++which) {
+        std::printf("%s %.1f ms (middle half %.1f-%.1f), peak %.1f MB\n", names[which], time[which],
+                    quantile(times[which], 0.25), quantile(times[which], 0.75), memory[which]);
+    }
     std::printf("time ratio:             %.2f (goal <= 1.5)\n", time[0] / time[1]);
     std::printf("memory:                 %+.1f MB over the empty window (goal <= +15)\n",
                 memory[0] - memory[1]);
