@@ -1,6 +1,7 @@
 // The same user stories on the headless form and on the real window, driven with Qt's own
 // mouse and key events: after every step every edit box holds the same text in both, and the
 // same control holds the keyboard focus.
+#include "user_steps.h"
 #include "window_driver.h"
 
 #include "pages/form_definition.h"
@@ -15,61 +16,6 @@ namespace steel {
 namespace {
 
 using testing::WindowDriver;
-
-struct Step {
-    enum Kind {
-        Type,      // keys into whatever holds the focus
-        Paste,     // one paste into the focus
-        Backspace, //
-        Field,     // click an edit box right of its text
-        Row,       // click a table row; a row outside the table clicks its empty part
-        Arrow,     // arrow keys in the focused table
-        Tab,       // click a page's tab
-        Key,       // Tab, Shift+Tab or Enter
-        Button,    // click a button
-        Write,     // a write by page logic, not by the user
-        Expect,    // both forms show this text
-    } kind;
-    std::string_view control{};
-    int number = 0;
-    std::string text{};
-};
-
-enum KeyName { kTab, kShiftTab, kEnter };
-
-Step type(std::string text) {
-    return {Step::Type, {}, 0, std::move(text)};
-}
-Step paste(std::string text) {
-    return {Step::Paste, {}, 0, std::move(text)};
-}
-Step backspace() {
-    return {Step::Backspace};
-}
-Step clickField(std::string_view box) {
-    return {Step::Field, box};
-}
-Step clickRow(std::string_view table, int row) {
-    return {Step::Row, table, row};
-}
-Step arrow(std::string_view table, int step) {
-    return {Step::Arrow, table, step};
-}
-Step clickTab(std::string_view tabControl, int page) {
-    return {Step::Tab, tabControl, page};
-}
-Step press(KeyName key) {
-    return {Step::Key, {}, key};
-}
-Step clickButton(std::string_view button) {
-    return {Step::Button, button};
-}
-Step write(std::string_view box, std::string text) {
-    return {Step::Write, box, 0, std::move(text)};
-}
-Step expect(std::string_view box, std::string text) {
-    return {Step::Expect, box, 0, std::move(text)};
-}
 
 struct Story {
     std::string name;
@@ -256,89 +202,6 @@ const std::vector<Story>& stories() {
     return all;
 }
 // clang-format on
-
-// The story's step on the headless form.
-void play(HeadlessForm& form, const Step& step) {
-    switch (step.kind) {
-    case Step::Type:
-        form.typeText(step.text);
-        break;
-    case Step::Paste:
-        form.paste(step.text);
-        break;
-    case Step::Backspace:
-        form.pressBackspace();
-        break;
-    case Step::Field:
-        form.clickField(step.control);
-        break;
-    case Step::Row:
-        form.clickRow(step.control, step.number);
-        break;
-    case Step::Arrow:
-        form.pressArrow(step.control, step.number);
-        break;
-    case Step::Tab:
-        form.clickTab(step.control, step.number);
-        break;
-    case Step::Key:
-        step.number == kTab        ? form.pressTab()
-        : step.number == kShiftTab ? form.pressShiftTab()
-                                   : form.pressEnter();
-        break;
-    case Step::Button:
-        form.clickControl(step.control);
-        break;
-    case Step::Write:
-        form.writeText(step.control, step.text);
-        break;
-    case Step::Expect:
-        break;
-    }
-}
-
-// The same step on the window, as a user does it.
-void play(WindowDriver& window, const Step& step) {
-    switch (step.kind) {
-    case Step::Type:
-        window.type(step.text);
-        break;
-    case Step::Paste:
-        window.paste(step.text);
-        break;
-    case Step::Backspace:
-        window.press(Qt::Key_Backspace);
-        break;
-    case Step::Field:
-        window.clickField(step.control);
-        break;
-    case Step::Row:
-        window.clickRow(step.control, step.number);
-        break;
-    case Step::Arrow:
-        EXPECT_EQ(window.form.focusedControl(), step.control) << "arrows go to the focus";
-        for (int i = 0; i < std::abs(step.number); ++i) {
-            window.press(step.number > 0 ? Qt::Key_Down : Qt::Key_Up);
-        }
-        break;
-    case Step::Tab:
-        window.clickTab(step.control, step.number);
-        break;
-    case Step::Key:
-        step.number == kTab        ? window.press(Qt::Key_Tab)
-        : step.number == kShiftTab ? window.press(Qt::Key_Backtab, Qt::ShiftModifier)
-                                   : window.press(Qt::Key_Return);
-        break;
-    case Step::Button:
-        window.clickControl(step.control);
-        break;
-    case Step::Write:
-        window.form.writeText(step.control, step.text);
-        break;
-    case Step::Expect:
-        break;
-    }
-}
 
 class Parity : public ::testing::TestWithParam<Story> {};
 

@@ -7,6 +7,7 @@
 //
 // KESTRUN_SOAK_ACTIONS sets the number of actions (20000 unless given), KESTRUN_SOAK_SEED the
 // seed (printed at the start), so any run can be repeated exactly.
+#include "user_steps.h"
 #include "window_driver.h"
 
 #include "tests/support/output_rules.h"
@@ -62,130 +63,6 @@ long long environmentNumber(const char* name, long long fallback) {
 
 // --- the actions ---
 
-struct Action {
-    enum Kind {
-        Type,      // keys into whatever holds the focus
-        Paste,     // one paste into the focus
-        Backspace, //
-        Field,     // click an edit box right of its text
-        Row,       // click a table row; a row outside the table clicks its empty part
-        Arrow,     // Up (-1) or Down (+1) to whatever holds the focus
-        Tab,       // click a page's tab
-        Key,       // Tab, Shift+Tab or Enter
-        Copy,      // the copy button of the amount page
-    } kind;
-    std::string_view control{};
-    int number = 0;
-    std::string text{};
-};
-
-enum KeyName { kTab, kShiftTab, kEnter };
-
-std::string shortened(const std::string& text) {
-    constexpr std::size_t kShown = 24;
-    if (text.size() <= kShown) {
-        return '"' + text + '"';
-    }
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut; // not inside a character
-    }
-    return '"' + text.substr(0, cut) + "\"... (" + std::to_string(text.size()) + " bytes)";
-}
-
-std::string describe(const Action& action) {
-    const std::string control(action.control);
-    switch (action.kind) {
-    case Action::Type:
-        return "type " + shortened(action.text);
-    case Action::Paste:
-        return "paste " + shortened(action.text);
-    case Action::Backspace:
-        return "Backspace";
-    case Action::Field:
-        return "click field " + control;
-    case Action::Row:
-        return "click row " + std::to_string(action.number) + " of " + control;
-    case Action::Arrow:
-        return std::string(action.number > 0 ? "Down" : "Up") + " in " + control;
-    case Action::Tab:
-        return "click tab " + std::to_string(action.number) + " of " + control;
-    case Action::Key:
-        return action.number == kTab ? "Tab" : action.number == kShiftTab ? "Shift+Tab" : "Enter";
-    case Action::Copy:
-        return "click the copy button";
-    }
-    return {};
-}
-
-void play(HeadlessForm& form, const Action& action) {
-    switch (action.kind) {
-    case Action::Type:
-        form.typeText(action.text);
-        break;
-    case Action::Paste:
-        form.paste(action.text);
-        break;
-    case Action::Backspace:
-        form.pressBackspace();
-        break;
-    case Action::Field:
-        form.clickField(action.control);
-        break;
-    case Action::Row:
-        form.clickRow(action.control, action.number);
-        break;
-    case Action::Arrow:
-        form.pressArrow(action.control, action.number);
-        break;
-    case Action::Tab:
-        form.clickTab(action.control, action.number);
-        break;
-    case Action::Key:
-        action.number == kTab        ? form.pressTab()
-        : action.number == kShiftTab ? form.pressShiftTab()
-                                     : form.pressEnter();
-        break;
-    case Action::Copy:
-        form.clickControl("按钮_复制");
-        break;
-    }
-}
-
-void play(WindowDriver& window, const Action& action) {
-    switch (action.kind) {
-    case Action::Type:
-        window.type(action.text);
-        break;
-    case Action::Paste:
-        window.paste(action.text);
-        break;
-    case Action::Backspace:
-        window.press(Qt::Key_Backspace);
-        break;
-    case Action::Field:
-        window.clickField(action.control);
-        break;
-    case Action::Row:
-        window.clickRow(action.control, action.number);
-        break;
-    case Action::Arrow:
-        window.press(action.number > 0 ? Qt::Key_Down : Qt::Key_Up);
-        break;
-    case Action::Tab:
-        window.clickTab(action.control, action.number);
-        break;
-    case Action::Key:
-        action.number == kTab        ? window.press(Qt::Key_Tab)
-        : action.number == kShiftTab ? window.press(Qt::Key_Backtab, Qt::ShiftModifier)
-                                     : window.press(Qt::Key_Return);
-        break;
-    case Action::Copy:
-        window.clickControl("按钮_复制");
-        break;
-    }
-}
-
 // Keys as a salesperson's keyboard and Chinese input method deliver them.
 constexpr std::string_view kKeys[] = {
     "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "0",  "1", "2",  "5",  ".",  ".",
@@ -239,9 +116,9 @@ class ActionSource {
   public:
     ActionSource(std::uint32_t seed, WindowDriver& window) : random_(seed), window_(window) {}
 
-    Action next(int index) {
+    Step next(int index) {
         if (!pending_.empty()) {
-            Action action = std::move(pending_.front());
+            Step action = std::move(pending_.front());
             pending_.pop_front();
             return action;
         }
@@ -251,12 +128,12 @@ class ActionSource {
             const std::vector<ControlName> inputs = shownEditBoxes(true);
             if (!inputs.empty()) {
                 bigPasteDue_ = false;
-                pending_.push_back({Action::Paste, {}, 0, bigPaste(bigPastes_++)});
-                return {Action::Field, pick(inputs)};
+                pending_.push_back({Step::Paste, {}, 0, bigPaste(bigPastes_++)});
+                return {Step::Field, pick(inputs)};
             }
         }
         for (;;) {
-            if (std::optional<Action> action = draw(below(100))) {
+            if (std::optional<Step> action = draw(below(100))) {
                 return *std::move(action);
             }
         }
@@ -265,20 +142,19 @@ class ActionSource {
   private:
     // One action of the kind the roll (0..99) picks; none when the window shows no control
     // of that kind (the pages under 关于 have no edit box and no table): then roll again.
-    std::optional<Action> draw(int roll) {
+    std::optional<Step> draw(int roll) {
         if (roll < 28) {
-            return Action{Action::Type, {}, 0, keys(1 + below(6))};
+            return Step{Step::Type, {}, 0, keys(1 + below(6))};
         }
         if (roll < 34) {
-            return Action{Action::Paste, {}, 0, clipboardText()};
+            return Step{Step::Paste, {}, 0, clipboardText()};
         }
         if (roll < 44) {
-            return Action{Action::Backspace};
+            return Step{Step::Backspace};
         }
         if (roll < 58) {
             const std::vector<ControlName> boxes = shownEditBoxes(false);
-            return boxes.empty() ? std::nullopt
-                                 : std::optional<Action>({Action::Field, pick(boxes)});
+            return boxes.empty() ? std::nullopt : std::optional<Step>({Step::Field, pick(boxes)});
         }
         if (roll < 70) {
             const std::vector<ControlName> tables = shownTables();
@@ -288,17 +164,17 @@ class ActionSource {
             const ControlName table = pick(tables);
             const int rows = findSectionTable(table)->rowCount();
             const bool emptyPart = below(10) == 0 && showsEmptyPart(table);
-            return Action{Action::Row, table, emptyPart ? rows + below(100) : below(rows)};
+            return Step{Step::Row, table, emptyPart ? rows + below(100) : below(rows)};
         }
         if (roll < 76) {
-            return Action{Action::Arrow, window_.form.focusedControl(), below(2) == 0 ? -1 : 1};
+            return Step{Step::Arrow, window_.form.focusedControl(), below(2) == 0 ? -1 : 1};
         }
         if (roll < 86) {
             const ControlName tabs = pick(shownTabControls());
-            return Action{Action::Tab, tabs, below(int(tabPagesOf(tabs).size()))};
+            return Step{Step::Tab, tabs, below(int(tabPagesOf(tabs).size()))};
         }
         if (roll < 98) {
-            return Action{Action::Key, {}, below(3)};
+            return Step{Step::Key, {}, below(3)};
         }
         return towardsCopy();
     }
@@ -326,14 +202,14 @@ class ActionSource {
     }
 
     // The copy button where it is shown; otherwise a click on the way to its page.
-    Action towardsCopy() {
+    Step towardsCopy() {
         if (window_.form.currentTab("选择夹1") != 12) {
-            return {Action::Tab, "选择夹1", 12};
+            return {Step::Tab, "选择夹1", 12};
         }
         if (window_.form.currentTab("选择夹5") != 1) {
-            return {Action::Tab, "选择夹5", 1};
+            return {Step::Tab, "选择夹5", 1};
         }
-        return {Action::Copy};
+        return {Step::Button, kCopyButton};
     }
 
     bool shown(ControlName name) {
@@ -388,7 +264,7 @@ class ActionSource {
 
     std::mt19937 random_;
     WindowDriver& window_;
-    std::deque<Action> pending_;
+    std::deque<Step> pending_;
     int bigPastes_ = 0;
     bool bigPasteDue_ = false;
 };
@@ -433,7 +309,8 @@ class Soak : public ::testing::Test {
             }
             const std::string shown = driver.form.readText(control.name);
             if (control.role == Role::Output) {
-                if (std::string malformed = rules::malformedOutput(control, shown); !malformed.empty()) {
+                if (std::string malformed = rules::malformedOutput(control, shown);
+                    !malformed.empty()) {
                     return malformed;
                 }
             }
@@ -459,9 +336,9 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
     ASSERT_EQ(problemAfterAction(true), "") << "after start-up";
     ActionSource source(seed, driver);
     std::deque<std::string> recent;
-    int tally[Action::Copy + 1] = {};
+    int tally[Step::Expect + 1] = {};
     for (int index = 0; index < count; ++index) {
-        const Action action = source.next(index);
+        const Step action = source.next(index);
         ++tally[action.kind];
         recent.push_back(describe(action));
         if (recent.size() > kActionsShown) {
@@ -472,7 +349,7 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
         const bool compareAll = (index + 1) % kCompareEvery == 0 || index + 1 == count;
         std::string problem =
             HasFailure() ? "the window driver failed" : problemAfterAction(compareAll);
-        if (problem.empty() && action.kind == Action::Copy &&
+        if (problem.empty() && action.kind == Step::Button &&
             !headless.recordedClipboard().texts.empty() &&
             toUtf8(QGuiApplication::clipboard()->text()) !=
                 headless.recordedClipboard().texts.back()) {
@@ -492,11 +369,11 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     std::cout << "soak: " << count << " actions survived in " << took.count()
               << " s; deepest handler nesting " << meter.deepest << "\nsoak: typed "
-              << tally[Action::Type] << ", pasted " << tally[Action::Paste] << ", Backspace "
-              << tally[Action::Backspace] << ", fields " << tally[Action::Field] << ", rows "
-              << tally[Action::Row] << ", arrows " << tally[Action::Arrow] << ", tabs "
-              << tally[Action::Tab] << ", Tab/Shift+Tab/Enter " << tally[Action::Key] << ", copies "
-              << tally[Action::Copy] << std::endl;
+              << tally[Step::Type] << ", pasted " << tally[Step::Paste] << ", Backspace "
+              << tally[Step::Backspace] << ", fields " << tally[Step::Field] << ", rows "
+              << tally[Step::Row] << ", arrows " << tally[Step::Arrow] << ", tabs "
+              << tally[Step::Tab] << ", Tab/Shift+Tab/Enter " << tally[Step::Key] << ", copies "
+              << tally[Step::Button] << std::endl;
 }
 
 } // namespace
