@@ -37,6 +37,19 @@ inline void evaluateInPlace(FormInterface& form, ControlName lengthField) {
     form.writeText(lengthField, value);
 }
 
+// Handlers of the two recurring patterns, bound straight into a bindings table: the whole
+// text selected when the box gains the focus, and the focus guard before a recompute.
+template <const ControlName& box> void selectOnFocus(FormInterface& form) {
+    selectWholeText(form, box);
+}
+
+template <const ControlName& box, void (*recompute)(FormInterface&)>
+void recomputeWhenFocused(FormInterface& form) {
+    if (form.hasFocus(box)) {
+        recompute(form);
+    }
+}
+
 // One constant bindings table from the tables of its parts, in order.
 template <std::size_t... sizes>
 constexpr auto joinBindings(const std::array<Binding, sizes>&... parts) {

@@ -61,20 +61,6 @@ void chequerAreaFocusGained(FormInterface& form) {
     }
 }
 
-void chequerAreaTextChanged(FormInterface& form) {
-    if (form.hasFocus(kChequerArea)) {
-        recomputeChequerPlate(form);
-    }
-}
-
-// Only the row click writes the read-only weight field, while the table holds the focus, so
-// this guard always stops; the binding stays like those of the section pages' weight fields.
-void chequerWeightTextChanged(FormInterface& form) {
-    if (form.hasFocus(kChequerWeight)) {
-        recomputeChequerPlate(form);
-    }
-}
-
 template <std::size_t... input> constexpr auto plateInputBindings(std::index_sequence<input...>) {
     return std::array{
         Binding{kPlateInputs[input], Event::FocusGained, &plateInputFocusGained<input>}...,
@@ -85,8 +71,13 @@ constexpr std::array kChequerBindings{
     Binding{kChequerTable, Event::RowClicked, &chequerRowClicked},
     Binding{kChequerTable, Event::FocusGained, &chequerTableFocusGained},
     Binding{kChequerArea, Event::FocusGained, &chequerAreaFocusGained},
-    Binding{kChequerArea, Event::TextChanged, &chequerAreaTextChanged},
-    Binding{kChequerWeight, Event::TextChanged, &chequerWeightTextChanged},
+    Binding{kChequerArea, Event::TextChanged,
+            &recomputeWhenFocused<kChequerArea, recomputeChequerPlate>},
+    // Only the row click writes the read-only weight field, while the table holds the focus,
+    // so this guard always stops; the binding stays like those of the section pages' weight
+    // fields.
+    Binding{kChequerWeight, Event::TextChanged,
+            &recomputeWhenFocused<kChequerWeight, recomputeChequerPlate>},
 };
 
 constexpr auto kBindings = joinBindings(
@@ -104,7 +95,8 @@ void recomputePlate(FormInterface& form) {
 
     // Tonnes from the two figures as displayed, so the three outputs agree on paper; the
     // product is stored as a double before the division.
-    const double kilograms = shownNumberIn(form, kWeightPerSquareMetre) * shownNumberIn(form, kArea);
+    const double kilograms =
+        shownNumberIn(form, kWeightPerSquareMetre) * shownNumberIn(form, kArea);
     writeNumber(form, kTonnes, kilograms / 1000.0, 3);
 }
 

@@ -18,41 +18,15 @@ constexpr ControlName kAmount = "编辑框41";    // yuan
 constexpr ControlName kCapitals = "编辑框42";
 constexpr ControlName kCopyButton = "按钮_复制";
 
-void shippedFocusGained(FormInterface& form) {
-    selectWholeText(form, kShipped);
-}
-void receivedFocusGained(FormInterface& form) {
-    selectWholeText(form, kReceived);
-}
-void amountFocusGained(FormInterface& form) {
-    selectWholeText(form, kAmount);
-}
-
-void shippedTextChanged(FormInterface& form) {
-    if (form.hasFocus(kShipped)) {
-        recomputeWeighingDifference(form);
-    }
-}
-
-void receivedTextChanged(FormInterface& form) {
-    if (form.hasFocus(kReceived)) {
-        recomputeWeighingDifference(form);
-    }
-}
-
-void amountTextChanged(FormInterface& form) {
-    if (form.hasFocus(kAmount)) {
-        recomputeAmountInCapitals(form);
-    }
-}
-
 constexpr std::array kBindings{
-    Binding{kShipped, Event::FocusGained, &shippedFocusGained},
-    Binding{kReceived, Event::FocusGained, &receivedFocusGained},
-    Binding{kAmount, Event::FocusGained, &amountFocusGained},
-    Binding{kShipped, Event::TextChanged, &shippedTextChanged},
-    Binding{kReceived, Event::TextChanged, &receivedTextChanged},
-    Binding{kAmount, Event::TextChanged, &amountTextChanged},
+    Binding{kShipped, Event::FocusGained, &selectOnFocus<kShipped>},
+    Binding{kReceived, Event::FocusGained, &selectOnFocus<kReceived>},
+    Binding{kAmount, Event::FocusGained, &selectOnFocus<kAmount>},
+    Binding{kShipped, Event::TextChanged,
+            &recomputeWhenFocused<kShipped, recomputeWeighingDifference>},
+    Binding{kReceived, Event::TextChanged,
+            &recomputeWhenFocused<kReceived, recomputeWeighingDifference>},
+    Binding{kAmount, Event::TextChanged, &recomputeWhenFocused<kAmount, recomputeAmountInCapitals>},
     Binding{kCopyButton, Event::Clicked, &copyCapitals},
 };
 
