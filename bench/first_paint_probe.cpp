@@ -1,7 +1,8 @@
 // Loaded into a Qt program under X11 (LD_PRELOAD) by the start-up benchmark: the first image
 // the program puts on the X server is its first paint. At that moment the probe writes the
 // monotonic time in nanoseconds and the peak resident size in KiB to the descriptor named by
-// FIRST_PAINT_FD, once. The program itself knows nothing of it.
+// FIRST_PAINT_FD, once. The program itself knows nothing of it. With FIRST_PAINT_EXIT set the
+// program ends right there, so a profiler sees the start-up and nothing after it.
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -35,6 +36,9 @@ void reportOnce() {
                                    usage.ru_maxrss);
     if (size > 0 && write(std::atoi(fd), line, static_cast<std::size_t>(size)) < 0) {
         reported = true; // nothing more to do: the benchmark sees the program as never painted
+    }
+    if (std::getenv("FIRST_PAINT_EXIT") != nullptr) {
+        _exit(0);
     }
 }
 

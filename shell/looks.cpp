@@ -33,9 +33,17 @@ QStringList installedFirst() {
     return families;
 }
 
+// The system's default GUI font, resolved in full.
+QFont resolvedApplicationFont() {
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 } // namespace
 
-HandbookFace::HandbookFace() : families_(installedFirst()) {}
+HandbookFace::HandbookFace()
+    : families_(installedFirst()), systemFont_(resolvedApplicationFont()) {}
 
 QFont HandbookFace::font(int pixelSize, bool bold) const {
     QFont font;
@@ -86,14 +94,6 @@ void styleLabel(QLabel& label, const ControlDef& control, const LookStyle& style
     label.setWordWrap(control.wrap);
 }
 
-// The system's default GUI font, resolved in full so that nothing of the parent's font (a tab
-// control's handbook face) leaks into it.
-QFont systemFont() {
-    QFont font = QApplication::font();
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    return font;
-}
-
 void styleEdit(QLineEdit& edit, const LookStyle& style) {
     QPalette palette = edit.palette();
     const QColor base = style.background == kNoColour ? palette.color(QPalette::Button)
@@ -117,7 +117,7 @@ void styleEdit(QLineEdit& edit, const LookStyle& style) {
 
 void applyLook(QWidget& widget, const ControlDef& control, const HandbookFace& face) {
     const LookStyle style = effectiveStyle(control);
-    widget.setFont(style.systemFont ? systemFont() : face.font(style.pixelSize, style.bold));
+    widget.setFont(style.systemFont ? face.systemFont() : face.font(style.pixelSize, style.bold));
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         styleLabel(*label, control, style);
     } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {

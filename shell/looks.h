@@ -23,9 +23,13 @@ class HandbookFace {
     HandbookFace(); // needs a QGuiApplication
     // The face by character height in pixels.
     QFont font(int pixelSize, bool bold) const;
+    // The application's default font as it was when the face was made (the desktop's own),
+    // resolved in full so that nothing of a parent's font leaks into it.
+    const QFont& systemFont() const { return systemFont_; }
 
   private:
     QStringList families_;
+    QFont systemFont_;
 };
 
 // The face at one size, through a HandbookFace of its own.

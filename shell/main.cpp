@@ -1,6 +1,7 @@
 // Kestrun: the steel weight handbook's window.
 #include "main_window.h"
 #include "qt_form.h"
+#include "start_ahead.h"
 
 #include <QApplication>
 
@@ -10,7 +11,10 @@ int main(int argc, char* argv[]) {
     // The products of three factors keep their intermediate in the x87 unit's extended
     // precision: start from its default state (round to nearest, every exception masked).
     std::fesetenv(FE_DFL_ENV);
+    // The window's start grows the heap by about 1.4 MB; 2 MB leaves room to spare.
+    steel::StartAhead ahead(std::size_t{2} << 20);
     QApplication application(argc, argv);
+    ahead.wait();
     steel::MainWindow window;
     steel::QtForm form(window);
     form.show();

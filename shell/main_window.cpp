@@ -12,6 +12,7 @@
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -230,6 +231,24 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
 
 } // namespace
 
+namespace {
+
+// The application's default font set for a scope, the previous one restored after it.
+class ApplicationFontWhile {
+  public:
+    explicit ApplicationFontWhile(const QFont& font) : previous_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhile() { QApplication::setFont(previous_); }
+    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
+    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
+
+  private:
+    const QFont previous_;
+};
+
+} // namespace
+
 MainWindow::MainWindow() {
     setObjectName(toQt(kMainWindow));
     setWindowTitle(toQt(kWindowTitle));
@@ -245,7 +264,14 @@ MainWindow::MainWindow() {
     setFixedSize(kWindowFrame.width, kWindowFrame.height);
     move(kWindowFrame.left, kWindowFrame.top);
     captionFitter_ = new CaptionFitter(this);
-    build(true);
+    {
+        // An edit box lays out its empty text once while it is made, in the application's
+        // font, before it gets its look's. Made in the edit boxes' own face, the first pages
+        // do without loading the desktop's font at all. (Before the event loop runs, changing
+        // the application's font tells no widget.)
+        const ApplicationFontWhile editFace(face_.font(16, true));
+        build(true);
+    }
 }
 
 QWidget* MainWindow::control(std::string_view name) {

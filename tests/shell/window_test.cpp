@@ -8,6 +8,7 @@
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -137,6 +138,30 @@ TEST_F(Window, FontsAreASongFace) {
                 face.family() == QStringLiteral("SimSun") ||
                 face.family() == QStringLiteral("AR PL UMing CN"))
         << face.family().toStdString() << ": is fonts-arphic-uming installed?";
+}
+
+// The window is built with the application's default font set to the edit boxes' face (an
+// edit box lays out its text once while it is made): it must be the desktop's again once the
+// window stands, and the controls of the system's look must show the desktop's.
+TEST_F(Window, BuildingLeavesTheApplicationFontAsItWas) {
+    const QFont desktop = QApplication::font();
+    MainWindow window;
+    EXPECT_EQ(QApplication::font(), desktop);
+    window.completeBuild();
+    int systemLooks = 0;
+    for (const ControlDef& control : controlDefinitions()) {
+        if (!effectiveStyle(control).systemFont) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(control.name));
+        QWidget* widget = window.control(control.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->font().family(), desktop.family());
+        EXPECT_EQ(widget->font().pointSizeF(), desktop.pointSizeF());
+        EXPECT_EQ(widget->font().bold(), desktop.bold());
+        ++systemLooks;
+    }
+    EXPECT_GT(systemLooks, 0) << "no control of the system's look left to check";
 }
 
 TEST_F(Window, SectionTablesShowTheirRowsReadOnly) {

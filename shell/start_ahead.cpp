@@ -1,0 +1,96 @@
+#include "start_ahead.h"
+
+#ifdef KESTRUN_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace steel {
+
+namespace {
+
+struct Span {
+    char* begin = nullptr;
+    std::size_t size = 0;
+};
+
+#if defined(__linux__) && defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+
+// A font's embedded-bitmap table is copied whole (about 400 KB) for every size the window
+// uses. Blocks up to this size come from the heap and its freed space is used again; above it
+// every block is a mapping of its own, all of whose pages fault anew.
+constexpr int kLargestHeapBlock = 1 << 20;
+
+// Grows the main heap so that about `bytes` of untouched space stay on its top; returns that
+// space, whole pages only, or nothing where the heap did not grow (another allocator, as under
+// the address sanitizer).
+Span growHeap(std::size_t bytes) {
+    const auto size = static_cast<int>(bytes);
+    auto* const before = static_cast<char*>(sbrk(0));
+    mallopt(M_TOP_PAD, size);            // each growth takes this much more; trimming keeps it
+    mallopt(M_MMAP_THRESHOLD, 2 * size); // so that the block below comes from the heap
+    void* volatile block = std::malloc(bytes);
+    std::free(block);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    auto* const top = static_cast<char*>(sbrk(0));
+    if (top <= before) {
+        return {};
+    }
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from =
+        (reinterpret_cast<std::uintptr_t>(top) - bytes + pageSize - 1) & ~(pageSize - 1);
+    auto* const begin = reinterpret_cast<char*>(from);
+    return begin < top ? Span{begin, static_cast<std::size_t>(top - begin)} : Span{};
+}
+
+// Faults the pages in as if written, without writing: safe while the main thread uses them.
+void mapIn(Span span) {
+    if (span.size > 0) {
+        madvise(span.begin, span.size, MADV_POPULATE_WRITE); // refused by kernels before 5.14
+    }
+}
+
+#else
+
+Span growHeap(std::size_t) {
+    return {};
+}
+void mapIn(Span) {}
+
+#endif
+
+void readFontConfiguration() {
+#ifdef KESTRUN_HAVE_FONTCONFIG
+    // FcInit makes the configuration every later fontconfig call (Qt's included) uses; it is
+    // safe on any thread, and calling it again later costs nothing.
+    FcInit();
+#endif
+}
+
+} // namespace
+
+StartAhead::StartAhead(std::size_t heapBytes)
+    : worker_([heap = growHeap(heapBytes)] {
+          mapIn(heap);
+          readFontConfiguration();
+      }) {}
+
+StartAhead::~StartAhead() {
+    wait();
+}
+
+void StartAhead::wait() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+} // namespace steel

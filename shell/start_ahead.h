@@ -1,0 +1,35 @@
+// Work for the window's start done ahead, beside the application's own start-up (connecting to
+// the display, loading its plug-ins), on a second processor where there is one.
+//
+// - The fonts' configuration: on Linux, Qt's first font reads fontconfig's files, about a third
+//   of the window's start-up when done in line.
+// - The heap the window's controls need, mapped in one call: in a virtual machine a page fault
+//   costs about 10 µs, mapping a page in a batch under 1 µs, and the start touches a few
+//   hundred new pages of heap.
+//
+// Neither changes what the program does; where either is not available it is skipped.
+#pragma once
+
+#include <cstddef>
+#include <thread>
+
+namespace steel {
+
+class StartAhead {
+  public:
+    // Grows the heap by heapBytes (on the calling thread, whose heap it is), then starts the
+    // thread that maps it and reads the font configuration.
+    explicit StartAhead(std::size_t heapBytes);
+    ~StartAhead();
+    StartAhead(const StartAhead&) = delete;
+    StartAhead& operator=(const StartAhead&) = delete;
+
+    // Returns once the work is done; at once the second time. Call it before the first font
+    // is used.
+    void wait();
+
+  private:
+    std::thread worker_;
+};
+
+} // namespace steel
