@@ -4,6 +4,7 @@
 #include "picture_box.h"
 #include "placement.h"
 #include "section_view.h"
+#include "start_ahead.h"
 #include "tab_control.h"
 #include "text_convert.h"
 #include "window_pictures.h"
@@ -13,8 +14,10 @@
 #include "sections/section_tables.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -363,6 +366,23 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitOuterSize();
+    prepareBackingStore();
+}
+
+// The first paint writes every pixel of the window's backing store. Made at the window's size
+// now (what the first paint would do) and mapped in one call, it is not faulted in page by
+// page while the window is painted.
+void MainWindow::prepareBackingStore() {
+    QBackingStore* store = backingStore();
+    if (store == nullptr) {
+        return;
+    }
+    if (store->size() != size()) {
+        store->resize(size());
+    }
+    if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice())) {
+        mapInAhead(image->constBits(), static_cast<std::size_t>(image->sizeInBytes()));
+    }
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

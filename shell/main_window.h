@@ -49,6 +49,7 @@ class MainWindow final : public QWidget {
     void finish(const ControlDef& control, QWidget& widget);
     QWidget* containerFor(std::string_view parent, int page);
     void fitOuterSize();
+    void prepareBackingStore();
 
     const HandbookFace face_;
     std::map<std::string, QWidget*, std::less<>> controls_;

@@ -51,11 +51,18 @@ Span growHeap(std::size_t bytes) {
     return begin < top ? Span{begin, static_cast<std::size_t>(top - begin)} : Span{};
 }
 
-// Faults the pages in as if written, without writing: safe while the main thread uses them.
+// Safe while other threads use the pages: their contents stay as they are.
 void mapIn(Span span) {
     if (span.size > 0) {
         madvise(span.begin, span.size, MADV_POPULATE_WRITE); // refused by kernels before 5.14
     }
+}
+
+Span wholePagesOf(const void* begin, std::size_t size) {
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(begin) & ~(pageSize - 1);
+    const auto to = reinterpret_cast<std::uintptr_t>(begin) + size;
+    return {reinterpret_cast<char*>(from), static_cast<std::size_t>(to - from)};
 }
 
 #else
@@ -64,6 +71,9 @@ Span growHeap(std::size_t) {
     return {};
 }
 void mapIn(Span) {}
+Span wholePagesOf(const void*, std::size_t) {
+    return {};
+}
 
 #endif
 
@@ -82,6 +92,12 @@ StartAhead::StartAhead(std::size_t heapBytes)
           mapIn(heap);
           readFontConfiguration();
       }) {}
+
+void mapInAhead(const void* begin, std::size_t size) {
+    if (begin != nullptr && size > 0) {
+        mapIn(wholePagesOf(begin, size));
+    }
+}
 
 StartAhead::~StartAhead() {
     wait();

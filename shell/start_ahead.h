@@ -5,7 +5,7 @@
 //   of the window's start-up when done in line.
 // - The heap the window's controls need, mapped in one call: in a virtual machine a page fault
 //   costs about 10 µs, mapping a page in a batch under 1 µs, and the start touches a few
-//   hundred new pages of heap.
+//   hundred new pages of heap (and as many of the window's backing store: mapInAhead).
 //
 // Neither changes what the program does; where either is not available it is skipped.
 #pragma once
@@ -31,5 +31,9 @@ class StartAhead {
   private:
     std::thread worker_;
 };
+
+// Faults the whole pages of [begin, begin + size) in as if written, without writing: what the
+// first writes would fault in page by page (see above). Does nothing where the system cannot.
+void mapInAhead(const void* begin, std::size_t size);
 
 } // namespace steel
