@@ -3,6 +3,7 @@
 #include "qt_form.h"
 #include "start_ahead.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <cfenv>
@@ -15,6 +16,12 @@ int main(int argc, char* argv[]) {
     steel::StartAhead ahead(std::size_t{2} << 20);
     QApplication application(argc, argv);
     ahead.wait();
+    // Accessibility connects to the desktop's session bus; where none is known, D-Bus forks
+    // its launcher, which write-protects every page of the program. Started now rather than by
+    // the window's first caption, with the heap mapped in again after it, the window is built
+    // on pages that are ready.
+    QAccessible::isActive();
+    ahead.mapHeapAgain();
     steel::MainWindow window;
     steel::QtForm form(window);
     form.show();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,26 +30,28 @@ struct Span {
 // every block is a mapping of its own, all of whose pages fault anew.
 constexpr int kLargestHeapBlock = 1 << 20;
 
-// Grows the main heap so that about `bytes` of untouched space stay on its top; returns that
-// space, whole pages only, or nothing where the heap did not grow (another allocator, as under
-// the address sanitizer).
+// Grows the main heap so that at least `bytes` of untouched space lie on its top, where the
+// next blocks will be carved from; returns the first `bytes` of it (whole pages), or nothing
+// where the heap did not grow (another allocator, as under the address sanitizer).
 Span growHeap(std::size_t bytes) {
     const auto size = static_cast<int>(bytes);
     auto* const before = static_cast<char*>(sbrk(0));
     mallopt(M_TOP_PAD, size);            // each growth takes this much more; trimming keeps it
     mallopt(M_MMAP_THRESHOLD, 2 * size); // so that the block below comes from the heap
     void* volatile block = std::malloc(bytes);
+    // The block is carved from the start of the top space, which freeing it restores.
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
     std::free(block);
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    auto* const top = static_cast<char*>(sbrk(0));
-    if (top <= before) {
+    const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (start == 0 || top <= reinterpret_cast<std::uintptr_t>(before)) {
         return {};
     }
     const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from =
-        (reinterpret_cast<std::uintptr_t>(top) - bytes + pageSize - 1) & ~(pageSize - 1);
-    auto* const begin = reinterpret_cast<char*>(from);
-    return begin < top ? Span{begin, static_cast<std::size_t>(top - begin)} : Span{};
+    const std::uintptr_t from = start & ~(pageSize - 1);
+    const std::uintptr_t to = std::min<std::uintptr_t>(start + bytes, top);
+    return from < to ? Span{reinterpret_cast<char*>(from), static_cast<std::size_t>(to - from)}
+                     : Span{};
 }
 
 // Safe while other threads use the pages: their contents stay as they are.
@@ -87,11 +90,19 @@ void readFontConfiguration() {
 
 } // namespace
 
-StartAhead::StartAhead(std::size_t heapBytes)
-    : worker_([heap = growHeap(heapBytes)] {
-          mapIn(heap);
-          readFontConfiguration();
-      }) {}
+StartAhead::StartAhead(std::size_t heapBytes) {
+    const Span heap = growHeap(heapBytes);
+    heapBegin_ = heap.begin;
+    heapSize_ = heap.size;
+    worker_ = std::thread([heap] {
+        mapIn(heap);
+        readFontConfiguration();
+    });
+}
+
+void StartAhead::mapHeapAgain() const {
+    mapIn(Span{heapBegin_, heapSize_});
+}
 
 void mapInAhead(const void* begin, std::size_t size) {
     if (begin != nullptr && size > 0) {

@@ -28,7 +28,13 @@ class StartAhead {
     // is used.
     void wait();
 
+    // Maps the heap of the constructor in again, after a fork has write-protected its pages
+    // (the parent's next write to each would fault, as to a new page).
+    void mapHeapAgain() const;
+
   private:
+    char* heapBegin_ = nullptr;
+    std::size_t heapSize_ = 0;
     std::thread worker_;
 };
 
