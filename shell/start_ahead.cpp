@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 
 namespace steel {
 
@@ -94,10 +95,15 @@ StartAhead::StartAhead(std::size_t heapBytes) {
     const Span heap = growHeap(heapBytes);
     heapBegin_ = heap.begin;
     heapSize_ = heap.size;
-    worker_ = std::thread([heap] {
+    const auto work = [heap] {
         mapIn(heap);
         readFontConfiguration();
-    });
+    };
+    try {
+        worker_ = std::thread(work);
+    } catch (const std::system_error&) {
+        work(); // no thread to spare: the same work, in line
+    }
 }
 
 void StartAhead::mapHeapAgain() const {

@@ -18,7 +18,8 @@ namespace steel {
 class StartAhead {
   public:
     // Grows the heap by heapBytes (on the calling thread, whose heap it is), then starts the
-    // thread that maps it and reads the font configuration.
+    // thread that maps it and reads the font configuration (in line where no thread can be
+    // started).
     explicit StartAhead(std::size_t heapBytes);
     ~StartAhead();
     StartAhead(const StartAhead&) = delete;
