@@ -232,10 +232,6 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
     return new QWidget(parent);
 }
 
-} // namespace
-
-namespace {
-
 // The application's default font set for a scope, the previous one restored after it.
 class ApplicationFontWhile {
   public:

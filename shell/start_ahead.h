@@ -1,8 +1,8 @@
 // Work for the window's start done ahead, beside the application's own start-up (connecting to
 // the display, loading its plug-ins), on a second processor where there is one.
 //
-// - The fonts' configuration: on Linux, Qt's first font reads fontconfig's files, about a third
-//   of the window's start-up when done in line.
+// - The fonts' configuration: on Linux, Qt's first font reads fontconfig's files, some 6 ms of
+//   the window's start-up on the machine measured when done in line.
 // - The heap the window's controls need, mapped in one call: in a virtual machine a page fault
 //   costs about 10 µs, mapping a page in a batch under 1 µs, and the start touches a few
 //   hundred new pages of heap (and as many of the window's backing store: mapInAhead).
