@@ -1,4 +1,4 @@
-// Small steps shared by the handlers of the calculating pages (plate, bar and tube, tools).
+// Small steps shared by the handlers of the calculating pages.
 #pragma once
 
 #include "bindings.h"

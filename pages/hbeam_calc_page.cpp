@@ -64,11 +64,8 @@ double sectionAreaMm2(FormInterface& form) {
 // weight as displayed and the length as it stands (a pending expression counts by its
 // leading number).
 void recomputeHBeam(FormInterface& form) {
-    const double weight = sectionAreaMm2(form) * kKgPerMetreMm2;
-    form.writeText(kWeightPerMetre, formatNumber(weight, 3));
-    const double shown = shownValue(form.readText(kWeightPerMetre));
-    const double length = textToNumber(form.readText(kLength));
-    form.writeText(kTotal, formatNumber(length * shown, 2));
+    writeNumber(form, kWeightPerMetre, sectionAreaMm2(form) * kKgPerMetreMm2, 3);
+    writeNumber(form, kTotal, numberIn(form, kLength) * shownNumberIn(form, kWeightPerMetre), 2);
 }
 
 namespace {
@@ -97,17 +94,14 @@ template <std::size_t Input> void onInputChanged(FormInterface& form) {
     textChangedGuarded(form, kInputs[Input]);
 }
 
-// The weight per metre is read-only and only written while an input holds the focus, so this
-// guard always stops; it is kept so the field behaves like every other guarded output.
-void onWeightChanged(FormInterface& form) {
-    textChangedGuarded(form, kWeightPerMetre);
-}
-
 template <std::size_t... Input> constexpr auto bindingsOfInputs(std::index_sequence<Input...>) {
     return std::array<Binding, 2 * sizeof...(Input) + 1>{{
         {kInputs[Input], Event::FocusGained, &onInputFocusGained<Input>}...,
         {kInputs[Input], Event::TextChanged, &onInputChanged<Input>}...,
-        {kWeightPerMetre, Event::TextChanged, &onWeightChanged},
+        // The weight per metre is read-only and only written while an input holds the focus,
+        // so this guard always stops; it is kept so the field behaves like every other output.
+        {kWeightPerMetre, Event::TextChanged,
+         &recomputeWhenFocused<kWeightPerMetre, recomputeHBeam>},
     }};
 }
 

@@ -103,9 +103,7 @@ std::span<const SectionPage> sectionPages() {
 }
 
 void recomputeTotal(FormInterface& form, const SectionPage& page) {
-    const double weight = textToNumber(form.readText(page.weight));
-    const double length = textToNumber(form.readText(page.length));
-    form.writeText(page.total, formatNumber(weight * length, 2));
+    writeNumber(form, page.total, numberIn(form, page.weight) * numberIn(form, page.length), 2);
 }
 
 std::span<const Binding> sectionBindings() {
