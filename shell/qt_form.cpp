@@ -114,7 +114,7 @@ bool QtForm::isBareSurface(const QWidget& surface, QPoint at) const {
 
 void QtForm::bind(const ControlDef& control, QWidget& widget) {
     const ControlName name = control.name;
-    names_.emplace(&widget, name);
+    definitions_.emplace(&widget, &control);
     widget.installEventFilter(this);
     switch (control.kind) {
     case ControlKind::EditBox:
@@ -339,8 +339,8 @@ void QtForm::endProgram(int exitCode) {
 }
 
 std::string_view QtForm::focusedControl() const {
-    const auto found = names_.find(window_.focusWidget());
-    return found == names_.end() ? std::string_view() : found->second;
+    const auto found = definitions_.find(window_.focusWidget());
+    return found == definitions_.end() ? std::string_view() : found->second->name;
 }
 
 // --- events ---
@@ -412,7 +412,7 @@ bool QtForm::handleKey(const QKeyEvent& key) {
     }
 }
 
-bool QtForm::handleMouse(ControlName control, const QEvent& event) {
+bool QtForm::handleMouse(ControlName control, const QWidget& widget, const QEvent& event) {
     const auto& mouse = static_cast<const QMouseEvent&>(event);
     if (event.type() == QEvent::MouseMove) {
         raise(control, Event::MouseMoved);
@@ -420,10 +420,7 @@ bool QtForm::handleMouse(ControlName control, const QEvent& event) {
         if (event.type() == QEvent::MouseButtonPress) {
             raise(control, Event::LeftPressed);
         } else if (event.type() == QEvent::MouseButtonRelease &&
-                   !isKind(control, ControlKind::Button) &&
-                   static_cast<const QWidget*>(window_.control(control))
-                       ->rect()
-                       .contains(mouse.position().toPoint())) {
+                   widget.rect().contains(mouse.position().toPoint())) {
             raise(control, Event::Clicked);
         }
     }
@@ -480,11 +477,12 @@ bool QtForm::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
-    const auto found = names_.find(watched);
-    if (found == names_.end()) {
+    const auto found = definitions_.find(watched);
+    if (found == definitions_.end()) {
         return false;
     }
-    const ControlName name = found->second;
+    const ControlDef& control = *found->second;
+    const ControlName name = control.name;
     switch (event->type()) {
     case QEvent::FocusIn:
         // Only a click is a user's focus move; Tab and Enter are stepped here, and the rest
@@ -499,9 +497,9 @@ bool QtForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-        if (isKind(name, ControlKind::Label) || isKind(name, ControlKind::Picture) ||
-            isKind(name, ControlKind::CheckBox)) {
-            return handleMouse(name, *event);
+        if (control.kind == ControlKind::Label || control.kind == ControlKind::Picture ||
+            control.kind == ControlKind::CheckBox) {
+            return handleMouse(name, static_cast<const QWidget&>(*watched), *event);
         }
         return false;
     default:

@@ -78,7 +78,7 @@ class QtForm final : public QObject, public FormInterface {
     void showPage(TabControl& tabs, int index);
     void stepFocus(int direction);
     bool handleKey(const QKeyEvent& key);
-    bool handleMouse(ControlName control, const QEvent& event);
+    bool handleMouse(ControlName control, const QWidget& widget, const QEvent& event);
     void handleWindowEvent(const QEvent& event);
     void addSurface(QWidget& surface);
     bool isBareSurface(const QWidget& surface, QPoint at) const;
@@ -89,8 +89,8 @@ class QtForm final : public QObject, public FormInterface {
     SystemDesktop systemDesktop_;
     Desktop& desktop_;
     SystemClipboard clipboard_;
-    QSystemTrayIcon* tray_ = nullptr; // owned by the window
-    std::map<const QObject*, ControlName> names_;
+    QSystemTrayIcon* tray_ = nullptr;                         // owned by the window
+    std::map<const QObject*, const ControlDef*> definitions_; // definitions live for the program
     std::set<const QObject*> surfaces_; // the window's own surface: see addSurface
     int quiet_ = 0;                     // > 0 while the shell itself moves the focus
     int windowQuiet_ = 0; // > 0 while page logic changes the window's visibility or state
