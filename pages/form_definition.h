@@ -152,6 +152,20 @@ struct PageRef {
 };
 PageRef pageOf(std::string_view name);
 
+// Whether each tab page up the tree from the named control is the one shownPage(tabControl)
+// gives; a control of the window itself lies on no page. The tree is a few levels deep; the
+// bound keeps a faulty table from looping.
+template <typename ShownPage> bool liesOnShownPages(std::string_view name, ShownPage shownPage) {
+    PageRef page = pageOf(name);
+    for (int depth = 0; !page.tabControl.empty() && depth < 8; ++depth) {
+        if (shownPage(page.tabControl) != page.page) {
+            return false;
+        }
+        page = pageOf(page.tabControl);
+    }
+    return true;
+}
+
 // Titles of one tab control's pages in order (empty for an unknown name).
 std::span<const TabPageDef> tabPagesOf(std::string_view tabControl);
 

@@ -449,18 +449,8 @@ int HeadlessForm::rowCount(ControlName table) const {
 }
 
 bool HeadlessForm::isOnCurrentPage(ControlName control) const {
-    if (findControl(control) == nullptr) {
-        return false;
-    }
-    // Each tab page up the tree must be the current one; the tree is a few levels deep.
-    PageRef page = pageOf(control);
-    for (int depth = 0; !page.tabControl.empty() && depth < 8; ++depth) {
-        if (currentTab(page.tabControl) != page.page) {
-            return false;
-        }
-        page = pageOf(page.tabControl);
-    }
-    return true;
+    return findControl(control) != nullptr &&
+           liesOnShownPages(control, [this](ControlName tabs) { return currentTab(tabs); });
 }
 
 int HeadlessForm::deepestNesting() const {

@@ -186,15 +186,7 @@ class CaptionFitter final : public QObject {
 // Whether the control lies on pages that are all current when the window opens (page 0 of
 // every tab control), or on the window itself.
 bool onStartPages(const ControlDef& control) {
-    // Tab controls nest a few levels at most; the bound keeps a faulty table from looping.
-    PageRef page = pageOf(control.name);
-    for (int depth = 0; !page.tabControl.empty() && depth < 8; ++depth) {
-        if (page.page != 0) {
-            return false;
-        }
-        page = pageOf(page.tabControl);
-    }
-    return true;
+    return liesOnShownPages(control.name, [](std::string_view) { return 0; });
 }
 
 QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWidget* parent) {
