@@ -115,9 +115,14 @@ void styleEdit(QLineEdit& edit, const LookStyle& style) {
 
 } // namespace
 
+QFont lookFont(const ControlDef& control, const HandbookFace& face) {
+    const LookStyle style = effectiveStyle(control);
+    return style.systemFont ? face.systemFont() : face.font(style.pixelSize, style.bold);
+}
+
 void applyLook(QWidget& widget, const ControlDef& control, const HandbookFace& face) {
     const LookStyle style = effectiveStyle(control);
-    widget.setFont(style.systemFont ? face.systemFont() : face.font(style.pixelSize, style.bold));
+    widget.setFont(lookFont(control, face));
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         styleLabel(*label, control, style);
     } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {

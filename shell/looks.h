@@ -37,6 +37,9 @@ QFont handbookFont(int pixelSize, bool bold);
 
 QColor toColour(std::uint32_t rgb);
 
+// The font of a control's look.
+QFont lookFont(const ControlDef& control, const HandbookFace& face);
+
 // Font, colours, alignment, wrapping, border and read-only state of one built control.
 void applyLook(QWidget& widget, const ControlDef& control, const HandbookFace& face);
 

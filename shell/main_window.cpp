@@ -193,7 +193,7 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
     switch (control.kind) {
     case ControlKind::TabControl: {
         auto* tabs = new TabControl(control.headers, parent);
-        tabs->setFont(face.font(effectiveStyle(control).pixelSize, false));
+        tabs->setFont(lookFont(control, face));
         return tabs;
     }
     case ControlKind::GroupBox:
@@ -211,7 +211,8 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
     }
     case ControlKind::ListView: {
         const SectionTable* table = findSectionTable(control.name);
-        return new SectionView(table != nullptr ? *table : kNoTable, face, parent);
+        return new SectionView(table != nullptr ? *table : kNoTable, lookFont(control, face),
+                               parent);
     }
     case ControlKind::Picture:
         return new PictureBox([name = control.name] { return windowPicture(name); },
@@ -260,7 +261,8 @@ MainWindow::MainWindow() {
         // font, before it gets its look's. Made in the edit boxes' own face, the first pages
         // do without loading the desktop's font at all. (Before the event loop runs, changing
         // the application's font tells no widget.)
-        const ApplicationFontWhile editFace(face_.font(16, true));
+        const LookStyle& edit = lookStyle(Look::E2);
+        const ApplicationFontWhile editFace(face_.font(edit.pixelSize, edit.bold));
         build(true);
     }
 }
@@ -315,12 +317,11 @@ void MainWindow::build(bool startPagesOnly) {
         controls_.emplace(std::string(control.name), widget);
         built_.push_back({&control, widget});
     }
-    const CaptionIndex captions;
     for (; finished_ < built_.size(); ++finished_) {
         const BuiltControl& built = built_[finished_];
         finish(*built.definition, *built.widget);
         if (built.definition->kind == ControlKind::EditBox) {
-            if (const ControlDef* caption = captions.captionOf(*built.definition)) {
+            if (const ControlDef* caption = captions_.captionOf(*built.definition)) {
                 built.widget->setAccessibleName(toQt(captionName(caption->text)));
             }
         }

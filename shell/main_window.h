@@ -7,6 +7,7 @@
 #pragma once
 
 #include "looks.h"
+#include "placement.h"
 
 #include "pages/form_definition.h"
 
@@ -52,6 +53,7 @@ class MainWindow final : public QWidget {
     void prepareBackingStore();
 
     const HandbookFace face_;
+    const CaptionIndex captions_; // each edit box's caption, for its accessible name
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::vector<BuiltControl> built_;
     std::size_t finished_ = 0; // built controls whose stacking and caption are done

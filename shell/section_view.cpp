@@ -1,6 +1,5 @@
 #include "section_view.h"
 
-#include "looks.h"
 #include "text_convert.h"
 
 #include <QAbstractTableModel>
@@ -67,11 +66,10 @@ class TitleRow final : public QHeaderView {
 };
 
 constexpr std::string_view kPressableHeaders = "超级列表框8";
-constexpr int kTablePixelSize = 19;
 
 } // namespace
 
-SectionView::SectionView(const SectionTable& table, const HandbookFace& face, QWidget* parent)
+SectionView::SectionView(const SectionTable& table, const QFont& font, QWidget* parent)
     : QTableView(parent), table_(table) {
     setHorizontalHeader(new TitleRow(this));
     setModel(new SectionModel(table, this));
@@ -85,7 +83,7 @@ SectionView::SectionView(const SectionTable& table, const HandbookFace& face, QW
     setCornerButtonEnabled(false);
     setDragEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(face.font(kTablePixelSize, false));
+    setFont(font); // before the rows are sized from it
     highlight_ = palette().color(QPalette::Active, QPalette::Highlight);
     highlightedText_ = palette().color(QPalette::Active, QPalette::HighlightedText);
     showSelection(false);

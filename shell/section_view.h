@@ -3,8 +3,6 @@
 // the keyboard focus.
 #pragma once
 
-#include "looks.h"
-
 #include "sections/section_tables.h"
 
 #include <QTableView>
@@ -15,7 +13,8 @@ namespace steel {
 
 class SectionView final : public QTableView {
   public:
-    SectionView(const SectionTable& table, const HandbookFace& face, QWidget* parent);
+    // Rows and header are as high as a line of the font.
+    SectionView(const SectionTable& table, const QFont& font, QWidget* parent);
 
     // The selected row, -1 when none.
     int selectedRow() const;
