@@ -14,11 +14,16 @@ namespace steel {
 using ControlName = std::string_view;
 
 // Window states as page logic reads and writes them.
-enum WindowStateCode : int { kStateNormal = 0, kStateCentred = 1, kStateMinimised = 2, kStateMaximised = 3 };
+enum WindowStateCode : int {
+    kStateNormal = 0,
+    kStateCentred = 1,
+    kStateMinimised = 2,
+    kStateMaximised = 3
+};
 
 // Where the amount in capitals goes when the user presses the copy button.
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual void setText(std::string_view utf8) = 0;
 };
@@ -28,7 +33,7 @@ public:
 enum class ExternalProgram : std::uint8_t { Calculator, MakerWebsite, MessengerChat };
 
 class FormInterface {
-public:
+  public:
     virtual ~FormInterface() = default;
 
     virtual std::string readText(ControlName box) const = 0;
@@ -56,6 +61,9 @@ public:
     virtual void startProgram(ExternalProgram /*program*/) {}
     virtual void popupTrayMenu() {}
     virtual void endProgram(int /*exitCode*/) {}
+    // Whether the desktop shows tray icons; without one, a window hidden when minimised could
+    // not be brought back.
+    virtual bool hasSystemTray() const { return true; }
 };
 
 // Selects the box's whole text, so the next key typed replaces it.

@@ -84,6 +84,8 @@ class HeadlessForm final : public FormInterface {
     void minimise();   // title-bar button, shown window only: state 2, then WindowMoved
     void maximise();   // shown window only: state 3, then WindowMoved
     void moveWindow(); // dragged by its title bar: WindowMoved, state unchanged
+    void setSystemTray(bool shown) { systemTray_ = shown; } // a desktop with or without a tray
+    bool hasSystemTray() const override { return systemTray_; }
 
     // What the user sees.
     std::string focusedControl() const;
@@ -130,6 +132,7 @@ class HeadlessForm final : public FormInterface {
     bool visible_ = false;
     int windowState_ = kStateNormal;
     bool onTop_ = false;
+    bool systemTray_ = true;
     int nesting_ = 0;
     int deepestNesting_ = 0;
     RecordingClipboard clipboard_;

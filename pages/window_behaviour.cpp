@@ -21,8 +21,10 @@ void toggleWindow(FormInterface& form) {
     }
 }
 
+// Where the desktop has no tray there is no icon to bring the window back: it only
+// minimises, staying on the taskbar.
 void hideWhenMinimised(FormInterface& form) {
-    if (form.windowState() == kStateMinimised) {
+    if (form.windowState() == kStateMinimised && form.hasSystemTray()) {
         form.setVisible(false);
     }
 }
@@ -63,6 +65,8 @@ constexpr std::array kBindings{
 
 } // namespace
 
-std::span<const Binding> windowBindings() { return kBindings; }
+std::span<const Binding> windowBindings() {
+    return kBindings;
+}
 
 } // namespace steel

@@ -333,6 +333,10 @@ void QtForm::popupTrayMenu() {
     }
 }
 
+bool QtForm::hasSystemTray() const {
+    return desktop_.hasSystemTray();
+}
+
 void QtForm::endProgram(int exitCode) {
     closing_ = true;
     desktop_.exitProgram(exitCode);
@@ -442,12 +446,6 @@ void QtForm::handleWindowEvent(const QEvent& event) {
         return;
     }
     if (windowQuiet_ > 0) {
-        return;
-    }
-    // Mended: the moved handler hides a minimised window, to be shown again from the tray.
-    // Where the desktop has no system tray there is no icon to bring it back, so there a
-    // minimised window raises no moved event and only minimises, staying on the taskbar.
-    if (windowState() == kStateMinimised && !desktop_.hasSystemTray()) {
         return;
     }
     raise(kMainWindow, Event::WindowMoved);

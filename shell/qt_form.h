@@ -62,6 +62,7 @@ class QtForm final : public QObject, public FormInterface {
     void popupTrayMenu() override;
     // Stops every further event, then leaves the event loop with exitCode.
     void endProgram(int exitCode) override;
+    bool hasSystemTray() const override;
 
     // The tray icon, once the window has been shown; nullptr before.
     QSystemTrayIcon* trayIcon() const { return tray_; }

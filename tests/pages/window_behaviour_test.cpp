@@ -239,6 +239,16 @@ TEST(WindowHandlers, ToggleShowsBeforeRestoring) {
     EXPECT_EQ(shown.log, (std::vector<std::string>{"hide"}));
 }
 
+// Without a tray there is no icon to bring a hidden window back: minimising only minimises.
+TEST(WindowHandlers, WithoutATrayMinimisingDoesNotHide) {
+    HeadlessForm form;
+    form.setSystemTray(false);
+    form.show();
+    form.minimise();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowState(), kStateMinimised);
+}
+
 TEST(WindowHandlers, OnlyTheDescribedEventsAreBound) {
     EXPECT_EQ(findHandler(kMainWindow, Event::TrayDoubleClicked), nullptr);
     EXPECT_EQ(findHandler(kMenuOpen, Event::MenuChosen), nullptr);
