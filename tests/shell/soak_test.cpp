@@ -228,18 +228,11 @@ class ActionSource {
         return boxes;
     }
 
-    // Whether the table shows a part no row covers, right of the columns or below the rows,
-    // where the window driver clicks for a row outside the table. A table scrolled to its
-    // last row, with columns wider than itself, shows none.
+    // Whether the table shows a part no row covers, where the window driver clicks for a row
+    // outside the table.
     bool showsEmptyPart(ControlName table) {
         const auto* view = dynamic_cast<const QTableView*>(window_.window.control(table));
-        if (view == nullptr) {
-            return false;
-        }
-        const QHeaderView* columns = view->horizontalHeader();
-        const QHeaderView* rows = view->verticalHeader();
-        return columns->length() - columns->offset() < view->viewport()->width() - 2 ||
-               rows->length() - rows->offset() < view->viewport()->height() - 2;
+        return view != nullptr && WindowDriver::emptyPointOf(*view).has_value();
     }
 
     std::vector<ControlName> shownTables() {

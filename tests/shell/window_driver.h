@@ -147,22 +147,28 @@ class WindowDriver {
     MainWindow window;
     QtForm form;
 
-  private:
     // A point of the viewport that no row covers: right of the last column, or below the
-    // last row.
-    static QPoint emptyPart(const SectionView& view) {
+    // last row; none when the table is scrolled to its last row with columns wider than
+    // itself.
+    static std::optional<QPoint> emptyPointOf(const QTableView& view) {
         const QWidget* viewport = view.viewport();
         const QHeaderView* columns = view.horizontalHeader();
         const QHeaderView* rows = view.verticalHeader();
         const int columnsEnd = columns->length() - columns->offset();
         const int rowsEnd = rows->length() - rows->offset();
-        QPoint point(-1, -1);
         if (columnsEnd < viewport->width() - 2) {
-            point = QPoint((columnsEnd + viewport->width()) / 2, viewport->height() / 2);
-        } else if (rowsEnd < viewport->height() - 2) {
-            point = QPoint(viewport->width() / 2, (rowsEnd + viewport->height()) / 2);
+            return QPoint((columnsEnd + viewport->width()) / 2, viewport->height() / 2);
         }
-        EXPECT_TRUE(viewport->rect().contains(point) && !view.indexAt(point).isValid())
+        if (rowsEnd < viewport->height() - 2) {
+            return QPoint(viewport->width() / 2, (rowsEnd + viewport->height()) / 2);
+        }
+        return std::nullopt;
+    }
+
+  private:
+    static QPoint emptyPart(const SectionView& view) {
+        const QPoint point = emptyPointOf(view).value_or(QPoint(-1, -1));
+        EXPECT_TRUE(view.viewport()->rect().contains(point) && !view.indexAt(point).isValid())
             << "no empty part to click";
         return point;
     }
