@@ -64,21 +64,8 @@ TEST_F(InformationPages, LabelsWearTheirLooksAndShowTheirWholeText) {
                 continue;
             }
             SCOPED_TRACE(std::string(control.name));
-            const LookStyle style = effectiveStyle(control);
-            if (style.systemFont) {
-                EXPECT_EQ(label->font().family(), QApplication::font().family());
-                EXPECT_EQ(label->font().pointSizeF(), QApplication::font().pointSizeF());
-            } else {
-                EXPECT_EQ(label->font().pixelSize(), style.pixelSize);
-                EXPECT_EQ(label->font().bold(), style.bold);
-            }
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), toColour(style.colour));
+            testing::expectLabelWearsItsLook(*label, control);
             EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
-            const int flags = int(label->alignment()) | (control.wrap ? Qt::TextWordWrap : 0);
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->rect(), flags, label->text());
-            EXPECT_LE(needed.width(), label->width()) << "clipped text";
-            EXPECT_LE(needed.height(), label->height()) << "clipped text";
         }
     }
     for (const ControlDef& control : informationPageControls()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "desktop.h"
+#include "looks.h"
 #include "main_window.h"
 #include "qt_form.h"
 #include "section_view.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -173,5 +175,23 @@ class WindowDriver {
         return point;
     }
 };
+
+// A label's font, colour and whole text as its look gives them: the face at the look's size,
+// or the desktop's font for the system's look; no text cut by the label's rectangle.
+inline void expectLabelWearsItsLook(const QLabel& label, const ControlDef& control) {
+    const LookStyle style = effectiveStyle(control);
+    if (style.systemFont) {
+        EXPECT_EQ(label.font().family(), QApplication::font().family());
+        EXPECT_EQ(label.font().pointSizeF(), QApplication::font().pointSizeF());
+    } else {
+        EXPECT_EQ(label.font().pixelSize(), style.pixelSize);
+        EXPECT_EQ(label.font().bold(), style.bold);
+    }
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), toColour(style.colour));
+    const int flags = int(label.alignment()) | (control.wrap ? Qt::TextWordWrap : 0);
+    const QRect needed = label.fontMetrics().boundingRect(label.rect(), flags, label.text());
+    EXPECT_LE(needed.width(), label.width()) << "clipped text";
+    EXPECT_LE(needed.height(), label.height()) << "clipped text";
+}
 
 } // namespace steel::testing

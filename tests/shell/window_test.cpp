@@ -114,16 +114,8 @@ TEST_F(Window, LabelsWearTheirLooksAndShowTheirWholeCaption) {
                 continue;
             }
             SCOPED_TRACE(std::string(control.name));
-            const LookStyle style = effectiveStyle(control);
-            EXPECT_EQ(label->font().pixelSize(), style.pixelSize);
-            EXPECT_EQ(label->font().bold(), style.bold);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), toColour(style.colour));
+            testing::expectLabelWearsItsLook(*label, control);
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            const int flags = int(label->alignment()) | (control.wrap ? Qt::TextWordWrap : 0);
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->rect(), flags, label->text());
-            EXPECT_LE(needed.width(), label->width()) << "clipped caption";
-            EXPECT_LE(needed.height(), label->height()) << "clipped caption";
         }
     }
     for (const ControlDef& control : captions) {
