@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 namespace steel {
 namespace {
@@ -183,10 +183,10 @@ double textToNumber(std::string_view text) {
 
 std::string formatNumber(double value, int decimals, bool grouping) {
     if (std::isnan(value)) {
-        return "-1.#IND";
+        return std::string(kShownUndefined);
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-1.#INF" : "1.#INF";
+        return std::string(value < 0 ? kShownMinusInfinity : kShownInfinity);
     }
     decimals = std::clamp(decimals, -kMaxPlaces, kMaxPlaces);
     decimal::Digits rounded;
@@ -276,13 +276,13 @@ std::string trimSpaces(std::string_view text) {
 }
 
 double shownValue(std::string_view text) {
-    if (text == "1.#INF") {
+    if (text == kShownInfinity) {
         return std::numeric_limits<double>::infinity();
     }
-    if (text == "-1.#INF") {
+    if (text == kShownMinusInfinity) {
         return -std::numeric_limits<double>::infinity();
     }
-    if (text == "-1.#IND") {
+    if (text == kShownUndefined) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     return textToNumber(text);

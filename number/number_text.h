@@ -8,6 +8,11 @@
 
 namespace steel {
 
+// How formatNumber writes values that are not finite numbers.
+inline constexpr std::string_view kShownInfinity = "1.#INF";
+inline constexpr std::string_view kShownMinusInfinity = "-1.#INF";
+inline constexpr std::string_view kShownUndefined = "-1.#IND";
+
 // The value of the number at the start of the text (after full-width normalisation and
 // leading white space); 0 when there is none. Never fails.
 double textToNumber(std::string_view text);

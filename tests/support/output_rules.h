@@ -4,6 +4,7 @@
 // Shared by the fuzz target of the headless form and the soak of the real window.
 #pragma once
 
+#include "number/number_text.h"
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
 #include "sections/section_tables.h"
@@ -61,7 +62,7 @@ inline bool isExponentForm(std::string_view text) {
 }
 
 inline bool isFigure(std::string_view text, int decimals) {
-    if (text == "1.#INF" || text == "-1.#INF" || text == "-1.#IND") {
+    if (text == kShownInfinity || text == kShownMinusInfinity || text == kShownUndefined) {
         return true;
     }
     if (!text.empty() && text.front() == '-') {
