@@ -1,5 +1,6 @@
 #include "form_definition.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -99,13 +100,25 @@ std::span<const TabPageDef> tabPagesOf(std::string_view tabControl) {
     return all.subspan(first, end - first);
 }
 
-const ControlDef* findControl(std::string_view name) {
+namespace {
+
+// The definitions ordered by name, built once: every placement, page and event looks its
+// control up. A name defined twice finds its first definition, as a search in order would.
+std::vector<const ControlDef*> definitionsByName() {
+    std::vector<const ControlDef*> byName;
     for (const ControlDef& control : controlDefinitions()) {
-        if (control.name == name) {
-            return &control;
-        }
+        byName.push_back(&control);
     }
-    return nullptr;
+    std::ranges::stable_sort(byName, {}, &ControlDef::name);
+    return byName;
+}
+
+} // namespace
+
+const ControlDef* findControl(std::string_view name) {
+    static const std::vector<const ControlDef*> byName = definitionsByName();
+    const auto found = std::ranges::lower_bound(byName, name, {}, &ControlDef::name);
+    return found != byName.end() && (*found)->name == name ? *found : nullptr;
 }
 
 const LookStyle& lookStyle(Look look) {
