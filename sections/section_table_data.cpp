@@ -1,6 +1,8 @@
 // The nine section tables as the handbook prints them: one line per stored row, every cell
-// the printed text (not a number), blank rows included. The trailing comment is the row
-// index that a list view's selection reports; each table's row count is pinned below it.
+// the printed text (not a number), blank rows included. Six printed misprints are corrected
+// to the values their geometry gives (README, "Corrections to the tables"); everything else,
+// odd as some of it is, stays as printed. The trailing comment is the row index that a list
+// view's selection reports; each table's row count is pinned below it.
 #include "section_tables.h"
 
 #include <array>
@@ -11,6 +13,7 @@ namespace {
 
 // I-beams, hot-rolled (page 工字钢).
 // Rows 45 to 48 are blank grid lines; row 20 prints "300*130*13" without a decimal.
+// Rows 9, 15 and 36 (I22b, I27b*, I55a*) carry area × 0.785 where the print had a misprint.
 constexpr SectionColumn iBeamColumns[] = {
     {"型号", 65, false},
     {"规格 h*b*d", 140, false},
@@ -28,13 +31,13 @@ constexpr std::string_view iBeamCells[] = {
     "I20a", "200*100*7.0", "27.929", // 6
     "I20b", "200*102*9.0", "31.069", // 7
     "I22a", "220*110*7.5", "33.070", // 8
-    "I22b", "220*112*9.5", "36.542", // 9
+    "I22b", "220*112*9.5", "36.524", // 9
     "I24a*", "240*116*8.0", "37.477", // 10
     "I24b*", "240*118*10.0", "41.245", // 11
     "I25a", "250*116*8.0", "38.105", // 12
     "I25b", "250*118*10.0", "42.030", // 13
     "I27a*", "270*122*8.5", "42.825", // 14
-    "I27b*", "270*124*10.5", "47.084", // 15
+    "I27b*", "270*124*10.5", "47.064", // 15
     "I28a", "280*122*8.5", "43.492", // 16
     "I28b", "280*124*10.5", "47.888", // 17
     "I30a*", "300*126*9.0", "48.084", // 18
@@ -55,7 +58,7 @@ constexpr std::string_view iBeamCells[] = {
     "I50a", "500*158*12.0", "93.654", // 33
     "I50b", "500*160*14.0", "101.504", // 34
     "I50c", "500*162*16.0", "109.354", // 35
-    "I55a*", "550*166*12.5", "105.355", // 36
+    "I55a*", "550*166*12.5", "105.335", // 36
     "I55b*", "550*168*14.5", "113.970", // 37
     "I55c*", "550*170*16.5", "122.605", // 38
     "I56a", "560*166*12.5", "106.316", // 39
@@ -248,6 +251,8 @@ static_assert(std::size(unequalAngleCells) == 67 * std::size(unequalAngleColumns
 
 // Channels (page 槽钢).
 // Rows 40 and 41 are blank grid lines.
+// Row 23 ([27b*) has its own flange and weight; the print repeated [27c*'s flange and [28b's
+// weight there.
 constexpr SectionColumn channelColumns[] = {
     {"型号", 65, false},
     {"规格(h*b*d)", 140, false},
@@ -279,7 +284,7 @@ constexpr std::string_view channelCells[] = {
     "[25b", "250*80*9.0", "31.335", // 20
     "[25c", "250*82*11.0", "35.260", // 21
     "[27a*", "270*82*7.5", "30.838", // 22
-    "[27b*", "270*86*9.5", "35.823", // 23
+    "[27b*", "270*84*9.5", "35.077", // 23
     "[27c*", "270*86*11.5", "39.316", // 24
     "[28a", "280*82*7.5", "31.427", // 25
     "[28b", "280*84*9.5", "35.823", // 26
@@ -304,6 +309,7 @@ static_assert(std::size(channelCells) == 42 * std::size(channelColumns));
 
 // H-beams, HW / HM / HN series (page H型钢 › 查表法).
 // Column 0 names a series only on its first size, so the designation is column 1.
+// Row 20 has the flange 432 that its weight 605.00 belongs to (the print had 342).
 constexpr SectionColumn hBeamColumns[] = {
     {"型号", 120, false},
     {"规格(h*b*t1*t2)", 160, false},
@@ -332,7 +338,7 @@ constexpr std::string_view hBeamCells[] = {
     "", "414*405*18*28", "233.00", // 17
     "", "428*407*20*35", "284.00", // 18
     "", "458*417*30*50", "415.00", // 19
-    "", "498*342*45*70", "605.00", // 20
+    "", "498*432*45*70", "605.00", // 20
     "HM150×100", "148*100*6*9", "21.40", // 21
     "HM200×150", "194*150*6*9", "31.20", // 22
     "HM250×175", "244*175*7*11", "44.10", // 23
@@ -418,7 +424,7 @@ constexpr std::string_view railCells[] = {
 static_assert(std::size(railCells) == 24 * std::size(railColumns));
 
 // Welded pipe (page 焊接钢管).
-// Row 2 (DN10) prints "0.32", below DN8's "0.62"; kept as printed.
+// Row 2 (DN10) carries (17 − 2.25) × 2.25 × 0.02466 = 0.82; the print had "0.32".
 constexpr SectionColumn weldedPipeColumns[] = {
     {"规格", 60, false},
     {"英寸", 64, false},
@@ -430,7 +436,7 @@ constexpr SectionColumn weldedPipeColumns[] = {
 constexpr std::string_view weldedPipeCells[] = {
     "DN6", "1/8", "φ10*2", "0.39", // 0
     "DN8", "1/4", "φ13.5*2.25", "0.62", // 1
-    "DN10", "3/8", "φ17*2.25", "0.32", // 2
+    "DN10", "3/8", "φ17*2.25", "0.82", // 2
     "DN15", "4分", "φ21.25*2.75", "1.26", // 3
     "DN20", "6分", "φ26.75*2.75", "1.63", // 4
     "DN25", "1寸", "φ33.5*3.25", "2.42", // 5

@@ -1,4 +1,5 @@
-// The nine built-in tables of standard sections, every cell exactly as the handbook prints it.
+// The nine built-in tables of standard sections, every cell as the handbook prints it, save six
+// corrected misprints (README, "Corrections to the tables").
 // Cells are texts, never numbers: "17.20" stays "17.20"; pages convert weights when they
 // compute. Rows keep their stored order, blank rows included.
 #pragma once

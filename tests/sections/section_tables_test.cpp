@@ -151,8 +151,8 @@ constexpr Cell pinnedCells[] = {
     {"超级列表框4", 3, 0, "[10"},
     {"超级列表框4", 3, 2, "10.007"},
     {"超级列表框4", 4, 0, "[12*"},
-    {"超级列表框4", 23, 2, "35.823"},
-    {"超级列表框4", 26, 2, "35.823"}, // [27b* and [28b weigh the same
+    {"超级列表框4", 23, 2, "35.077"},
+    {"超级列表框4", 26, 2, "35.823"},
     {"超级列表框4", 39, 0, "[40c"},
     {"超级列表框4", 39, 2, "71.488"},
     {"超级列表框5", 0, 0, "HW100×100"},
@@ -174,7 +174,7 @@ constexpr Cell pinnedCells[] = {
     {"超级列表框7", 2, 0, "DN10"},
     {"超级列表框7", 2, 1, "3/8"},
     {"超级列表框7", 2, 2, "φ17*2.25"},
-    {"超级列表框7", 2, 3, "0.32"}, // lighter than DN8 above it; kept as printed
+    {"超级列表框7", 2, 3, "0.82"},
     {"超级列表框7", 14, 0, "DN200"},
     {"超级列表框7", 14, 3, "31.53"},
     {"超级列表框8", 0, 0, "80*40*20*2.5"},
@@ -207,6 +207,48 @@ TEST(SectionTables, PinnedCells) {
     for (const Cell& pinned : pinnedCells) {
         EXPECT_EQ(table(pinned.table).cell(pinned.row, pinned.column), pinned.text)
             << pinned.table << " row " << pinned.row << " column " << pinned.column;
+    }
+}
+
+// The six rows whose printed misprints are corrected, each beside the weight its geometry
+// gives, so that none of the misprints can come back unnoticed. The tolerance is the table's
+// rounding; for the H-beam it also covers the root fillets, which the plates leave out.
+struct CorrectedRow {
+    std::string_view table;
+    int row;
+    std::string_view name; // column 0
+    std::string_view size; // the column before the weight
+    std::string_view weight;
+    double geometricWeight; // kg/m
+    double tolerance;
+};
+
+constexpr double kSteelKgPerMPerCm2 = 0.785; // 7.85 g/cm³
+constexpr double kPipeFactor = 0.02466;      // π × 7.85 / 1000, kg/m per mm² of (D − t) × t
+
+const CorrectedRow correctedRows[] = {
+    {"超级列表框7", 2, "DN10", "φ17*2.25", "0.82", (17 - 2.25) * 2.25 * kPipeFactor, 0.005},
+    {"超级列表框4", 23, "[27b*", "270*84*9.5", "35.077", 44.684 * kSteelKgPerMPerCm2, 0.0005},
+    // Flanges 2 × 432 × 70 and web (498 − 2 × 70) × 45, in mm².
+    {"超级列表框5", 20, "", "498*432*45*70", "605.00",
+     (2 * 432 * 70 + (498 - 2 * 70) * 45) / 100.0 * kSteelKgPerMPerCm2, 5},
+    {"超级列表框1", 9, "I22b", "220*112*9.5", "36.524", 46.528 * kSteelKgPerMPerCm2, 0.0005},
+    {"超级列表框1", 15, "I27b*", "270*124*10.5", "47.064", 59.954 * kSteelKgPerMPerCm2, 0.0005},
+    {"超级列表框1", 36, "I55a*", "550*166*12.5", "105.335", 134.185 * kSteelKgPerMPerCm2, 0.0005},
+};
+
+TEST(SectionTables, CorrectedRowsMatchTheirGeometry) {
+    for (const CorrectedRow& corrected : correctedRows) {
+        SCOPED_TRACE(std::string(corrected.table) + " row " + std::to_string(corrected.row));
+        const SectionTable& t = table(corrected.table);
+        EXPECT_EQ(t.cell(corrected.row, 0), corrected.name);
+        EXPECT_EQ(t.cell(corrected.row, t.weightColumn - 1), corrected.size);
+        const std::string_view weight = t.cell(corrected.row, t.weightColumn);
+        EXPECT_EQ(weight, corrected.weight);
+        double value = 0;
+        const auto parsed = std::from_chars(weight.data(), weight.data() + weight.size(), value);
+        EXPECT_EQ(parsed.ec, std::errc());
+        EXPECT_NEAR(value, corrected.geometricWeight, corrected.tolerance);
     }
 }
 

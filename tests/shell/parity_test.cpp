@@ -119,7 +119,7 @@ const std::vector<Story>& stories() {
         // 焊接钢管
         {"welded pipe weighs from column 3", {
             clickTab("选择夹1", 7), clickRow("超级列表框7", 0), clickField("编辑框81"),
-            type("6"), clickRow("超级列表框7", 2), expect("编辑框78", "0.32"),
+            type("6"), clickRow("超级列表框7", 2), expect("编辑框78", "0.82"),
             clickRow("超级列表框7", 14), press(kTab), type("1")}},
         {"welded pipe: arrows, then the length entered from the table", {
             clickTab("选择夹1", 7), clickRow("超级列表框7", 5), arrow("超级列表框7", 2),
