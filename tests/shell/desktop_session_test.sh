@@ -13,6 +13,8 @@ program=${1:?usage: desktop_session_test.sh PROGRAM}
 shots=${KESTRUN_SESSION_SHOTS:-}
 title=Kestrun2019
 capitals=壹仟贰佰叁拾肆元伍角整
+# The session is a real X desktop: a platform chosen for the caller (offscreen) must not leak in.
+unset QT_QPA_PLATFORM
 
 # In the sanitizer build, leaks inside the desktop's own libraries are theirs, not ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_system_libraries.supp"
