@@ -69,6 +69,8 @@ template <typename Page> void recomputeWhenFocused(FormInterface& form, const Bi
     }
 }
 
+// Entering a field of a page without a length field: its text selected, then the page
+// recomputed.
 template <typename Page> void selectThenRecompute(FormInterface& form, const Binding& row) {
     selectWholeText(form, row.control);
     row.pageData<Page>().recompute(form);

@@ -136,7 +136,8 @@ const LookStyle& lookStyle(Look look);
 // the look is Custom). Section tables are sunken, white, editable by nobody and take the focus.
 LookStyle effectiveStyle(const ControlDef& control);
 
-// Whether the control can hold the keyboard focus (inputs, 编辑框42, section tables).
+// Whether the control can hold the keyboard focus (inputs, the amount in capitals, section
+// tables).
 bool takesFocus(const ControlDef& control);
 
 // The tab page a control lies on, through any group box; tabControl is empty for the window.

@@ -15,7 +15,7 @@ struct SectionColumn {
 };
 
 struct SectionTable {
-    std::string_view name; // form name of its list view, "超级列表框1" .. "超级列表框9"
+    std::string_view name; // form name of its list view (pages/controls.h)
     std::span<const SectionColumn> columns;
     std::span<const std::string_view> cells; // row-major, columns.size() cells per row
     int designationColumn;
