@@ -81,12 +81,9 @@ template <typename Page> void selectThenRecompute(FormInterface& form, const Bin
 // itself, the evaluation's own text-changed handler has already recomputed once; the second
 // recompute gives the same texts.
 template <typename Page> void evaluateLengthOnFocus(FormInterface& form, const Binding& row) {
-    const Page& page = row.pageData<Page>();
-    evaluateInPlace(form, page.lengthField());
+    evaluateInPlace(form, row.pageData<Page>().lengthField());
     selectWholeText(form, row.control);
-    if (form.hasFocus(row.control)) {
-        page.recompute(form);
-    }
+    recomputeWhenFocused<Page>(form, row);
 }
 
 // A section table gaining the focus: the length expression becomes its value, then the page
