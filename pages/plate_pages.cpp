@@ -28,8 +28,6 @@ const SectionPage& chequerPage() {
     return page;
 }
 
-// Only the row click writes the read-only weight field, while the table holds the focus, so
-// the weight's guard always stops; the binding stays like those of the section pages.
 void onChequerRowClicked(FormInterface& form, const Binding&) {
     chequerRowClicked(form);
 }
@@ -38,10 +36,10 @@ std::vector<Binding> bindPages() {
     std::vector<Binding> rows;
     for (const ControlName input : plate::inputs) {
         rows.push_back({input, Event::FocusGained, &selectThenRecompute<CalcPage>, &kCutPlate});
-    }
-    for (const ControlName input : plate::inputs) {
         rows.push_back({input, Event::TextChanged, &recomputeWhenFocused<CalcPage>, &kCutPlate});
     }
+    // Only the row click writes the read-only weight field, while the table holds the focus,
+    // so the weight's guard always stops; the binding stays like those of the section pages.
     appendSectionPageBindings(rows, chequerPage(), &onChequerRowClicked);
     return rows;
 }
