@@ -8,10 +8,6 @@
 namespace steel::decimal {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Whether a number that the conversion found out of range lies above the double range (and
 // not below it): the decimal position of its leading nonzero digit decides.
 bool isBeyondLargest(std::string_view number) {
@@ -109,6 +105,26 @@ Digits roundHalfAway(double magnitude, int places, int maxSignificant) noexcept 
         --d.count;
     }
     return d;
+}
+
+void appendDigits(std::string& text, const Digits& d, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        text.push_back(i < d.count ? d.digit[static_cast<std::size_t>(i)] : '0');
+    }
+}
+
+void appendPlain(std::string& text, const Digits& d) {
+    if (d.exponent < 0) {
+        text.append("0.");
+        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        appendDigits(text, d, 0, d.count);
+        return;
+    }
+    appendDigits(text, d, 0, d.exponent + 1);
+    if (d.count > d.exponent + 1) {
+        text.push_back('.');
+        appendDigits(text, d, d.exponent + 1, d.count);
+    }
 }
 
 } // namespace steel::decimal

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace steel::decimal {
+
+constexpr bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
 
 // The nearest double to an unsigned decimal number written as digits, an optional point with
 // digits and an optional exponent "e[+-]digits" (the caller has checked the form). A magnitude
@@ -31,5 +36,12 @@ Digits significantDigits(double magnitude, int significant) noexcept;
 // `places` places after the point (negative: tens, hundreds...) and to at most
 // `maxSignificant` significant digits, whichever keeps fewer.
 Digits roundHalfAway(double magnitude, int places, int maxSignificant) noexcept;
+
+// Appends the digits at positions from..to-1 of the value, zeros past its last digit.
+void appendDigits(std::string& text, const Digits& d, int from, int to);
+
+// Appends the value in plain positional form, without trailing zeros: "0.00125", "120",
+// "3.5". Zero (count 0) writes "0".
+void appendPlain(std::string& text, const Digits& d);
 
 } // namespace steel::decimal

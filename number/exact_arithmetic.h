@@ -11,4 +11,9 @@ double productOfThree(double a, double b, double c);
 // (a − b) − c with a − b held in extended precision and one final rounding to double.
 double differenceOfThree(double a, double b, double c);
 
+// Rounds to single precision to nearest, as the floating-point unit does. A finite value
+// beyond the single range becomes infinity or the largest single, as IEEE rounding gives,
+// instead of the conversion the language leaves undefined.
+float toSingle(double value);
+
 } // namespace steel

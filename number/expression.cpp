@@ -19,9 +19,9 @@ struct Token {
     double value = 0;
 };
 
-bool isDigit(int c) {
-    return c >= '0' && c <= '9';
-}
+using decimal::appendDigits;
+using decimal::isDigit;
+
 bool continuesName(int c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
 }
@@ -217,12 +217,6 @@ class Parser {
     bool failed_ = false;
 };
 
-void appendDigits(std::string& text, const decimal::Digits& d, int from, int to) {
-    for (int i = from; i < to; ++i) {
-        text.push_back(i < d.count ? d.digit[static_cast<std::size_t>(i)] : '0');
-    }
-}
-
 // The value as the script engine writes a number: a whole value below 1e21 as all its digits,
 // any other with at most 15 significant digits and no trailing zeros, "0" before a leading
 // point, exponent form ("1.5e-7", "1e+21") for magnitudes below 1e-6 or from 1e21 on.
@@ -249,17 +243,7 @@ std::string renderValue(double value) {
         text.append(d.exponent < 0 ? "e-" : "e+");
         return text.append(std::to_string(std::abs(d.exponent)));
     }
-    if (d.exponent < 0) {
-        text.append("0.");
-        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        appendDigits(text, d, 0, d.count);
-        return text;
-    }
-    appendDigits(text, d, 0, d.exponent + 1);
-    if (d.count > d.exponent + 1) {
-        text.push_back('.');
-        appendDigits(text, d, d.exponent + 1, d.count);
-    }
+    decimal::appendPlain(text, d);
     return text;
 }
 

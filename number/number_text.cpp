@@ -12,6 +12,10 @@
 namespace steel {
 namespace {
 
+using decimal::appendDigits;
+using decimal::appendPlain;
+using decimal::isDigit;
+
 // More places than any double can carry only add padding zeros; beyond this the count is
 // treated as this many so that a wild count cannot ask for gigabytes of zeros.
 constexpr int kMaxPlaces = 400;
@@ -37,9 +41,6 @@ FieldChar fieldCharAt(std::string_view text, std::size_t pos) {
     return {utf8::normalisedAscii(unit), unit.length};
 }
 
-bool isDigit(int c) {
-    return c >= '0' && c <= '9';
-}
 bool isWhiteSpace(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -57,26 +58,6 @@ std::string normalisedNumber(std::string_view text, std::size_t from, std::size_
         pos += c.length;
     }
     return number;
-}
-
-void appendDigits(std::string& text, const decimal::Digits& d, int from, int to) {
-    for (int i = from; i < to; ++i) {
-        text.push_back(i < d.count ? d.digit[static_cast<std::size_t>(i)] : '0');
-    }
-}
-
-void appendPlain(std::string& text, const decimal::Digits& d) {
-    if (d.exponent < 0) {
-        text.append("0.");
-        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        appendDigits(text, d, 0, d.count);
-        return;
-    }
-    appendDigits(text, d, 0, d.exponent + 1);
-    if (d.count > d.exponent + 1) {
-        text.push_back('.');
-        appendDigits(text, d, d.exponent + 1, d.count);
-    }
 }
 
 // "1e+306", "1.5e-005": a mantissa, the letter e, a sign and at least three exponent digits.

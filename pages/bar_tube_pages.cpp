@@ -2,13 +2,13 @@
 
 #include "bindings.h"
 #include "calc_fields.h"
+#include "controls.h"
 #include "number/exact_arithmetic.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
-#include <limits>
-#include <utility>
+#include <span>
+#include <vector>
 
 namespace steel {
 namespace {
@@ -16,98 +16,60 @@ namespace {
 // Dimensions in mm in the order of the page's inputs, the length field left out.
 using Dimensions = std::array<double, 3>;
 
-// One page: a row of inputs, the first of which is the entry field (the one the page's tab
-// gives the focus to) and the last the length field in m, then the two outputs.
+// One page: a row of inputs in focus order, the first of which is the entry field (the one
+// the page's tab gives the focus to) and the last the length field in m, then the two outputs.
 struct BarTubePage {
-    std::array<ControlName, 4> inputs;
-    std::size_t inputCount;
+    std::span<const ControlName> inputs;
     ControlName weightPerMetre; // kg/m, 3 decimals
     ControlName total;          // kg, 2 decimals
     double (*formula)(const Dimensions&);
 
-    constexpr ControlName entryField() const { return inputs[0]; }
-    constexpr ControlName lengthField() const { return inputs[inputCount - 1]; }
-    constexpr std::size_t dimensionCount() const { return inputCount - 1; }
+    ControlName entryField() const { return inputs.front(); }
+    ControlName lengthField() const { return inputs.back(); }
+    std::size_t dimensionCount() const { return inputs.size() - 1; }
+    void recompute(FormInterface& form) const;
 };
 
-constexpr BarTubePage kRoundBar{
-    {"编辑框48", "编辑框49"}, 2, "编辑框50", "编辑框51", [](const Dimensions& d) {
-        return roundBarWeightPerMetre(d[0]);
-    }};
+constexpr BarTubePage kRoundBar{control::roundBar::inputs, control::roundBar::weightPerMetre,
+                                control::roundBar::total,
+                                [](const Dimensions& d) { return roundBarWeightPerMetre(d[0]); }};
 
 constexpr BarTubePage kFlatBar{
-    {"编辑框61", "编辑框60", "编辑框57"}, 3, "编辑框59", "编辑框58", [](const Dimensions& d) {
-        return flatBarWeightPerMetre(d[0], d[1]);
-    }};
+    control::flatBar::inputs, control::flatBar::weightPerMetre, control::flatBar::total,
+    [](const Dimensions& d) { return flatBarWeightPerMetre(d[0], d[1]); }};
 
 constexpr BarTubePage kRoundPipe{
-    {"编辑框55", "编辑框54", "编辑框56"}, 3, "编辑框53", "编辑框52", [](const Dimensions& d) {
-        return roundPipeWeightPerMetre(d[0], d[1]);
-    }};
+    control::roundPipe::inputs, control::roundPipe::weightPerMetre, control::roundPipe::total,
+    [](const Dimensions& d) { return roundPipeWeightPerMetre(d[0], d[1]); }};
 
 constexpr BarTubePage kRectTube{
-    {"编辑框8", "编辑框43", "编辑框44", "编辑框45"},
-    4,
-    "编辑框46",
-    "编辑框47",
+    control::rectTube::inputs, control::rectTube::weightPerMetre, control::rectTube::total,
     [](const Dimensions& d) { return rectTubeWeightPerMetre(d[0], d[1], d[2]); }};
 
-void recomputeBarTube(FormInterface& form, const BarTubePage& page) {
+void BarTubePage::recompute(FormInterface& form) const {
     Dimensions dimensions{};
-    for (std::size_t i = 0; i < page.dimensionCount(); ++i) {
-        dimensions[i] = numberIn(form, page.inputs[i]);
+    for (std::size_t i = 0; i < dimensionCount(); ++i) {
+        dimensions[i] = numberIn(form, inputs[i]);
     }
-    writeNumber(form, page.weightPerMetre, page.formula(dimensions), 3);
-    writeNumber(form, page.total,
-                shownNumberIn(form, page.weightPerMetre) * numberIn(form, page.lengthField()), 2);
+    writeNumber(form, weightPerMetre, formula(dimensions), 3);
+    writeNumber(form, total, shownNumberIn(form, weightPerMetre) * numberIn(form, lengthField()),
+                2);
 }
 
 // Only the entry field evaluates the length expression; the other inputs, the length field
 // included, just select their text, so "2*3" typed into the length stays as typed (and counts
 // as 2) until the entry field next gains the focus.
-template <const BarTubePage& page, std::size_t input> void inputFocusGained(FormInterface& form) {
-    if constexpr (input == 0) {
-        evaluateInPlace(form, page.lengthField());
-        selectWholeText(form, page.entryField());
-        if (form.hasFocus(page.entryField())) {
-            recomputeBarTube(form, page);
+std::vector<Binding> bindPages() {
+    std::vector<Binding> rows;
+    for (const BarTubePage* page : {&kRoundBar, &kFlatBar, &kRoundPipe, &kRectTube}) {
+        for (const ControlName input : page->inputs) {
+            const Handler focusGained =
+                input == page->entryField() ? &evaluateLengthOnFocus<BarTubePage> : &selectOnFocus;
+            rows.push_back({input, Event::FocusGained, focusGained, page});
+            rows.push_back({input, Event::TextChanged, &recomputeWhenFocused<BarTubePage>, page});
         }
-    } else {
-        selectWholeText(form, page.inputs[input]);
     }
-}
-
-template <const BarTubePage& page, std::size_t input> void inputTextChanged(FormInterface& form) {
-    if (form.hasFocus(page.inputs[input])) {
-        recomputeBarTube(form, page);
-    }
-}
-
-template <const BarTubePage& page, std::size_t... input>
-constexpr auto pageBindings(std::index_sequence<input...>) {
-    return std::array{
-        Binding{page.inputs[input], Event::FocusGained, &inputFocusGained<page, input>}...,
-        Binding{page.inputs[input], Event::TextChanged, &inputTextChanged<page, input>}...};
-}
-
-template <const BarTubePage& page> constexpr auto pageBindings() {
-    return pageBindings<page>(std::make_index_sequence<page.inputCount>{});
-}
-
-constexpr auto kBindings = joinBindings(pageBindings<kRoundBar>(), pageBindings<kFlatBar>(),
-                                        pageBindings<kRoundPipe>(), pageBindings<kRectTube>());
-
-// IEEE round to nearest into binary32, defined for every double: a value past the largest
-// float by half a unit or more becomes infinity, as the hardware conversion does.
-float toSingle(double value) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    constexpr double kOverflow = 0x1.ffffffp127; // halfway between the largest float and 2^128
-    if (std::isnan(value) || std::fabs(value) <= kMax) {
-        return static_cast<float>(value);
-    }
-    const float magnitude =
-        std::fabs(value) >= kOverflow ? std::numeric_limits<float>::infinity() : float(kMax);
-    return std::signbit(value) ? -magnitude : magnitude;
+    return rows;
 }
 
 } // namespace
@@ -139,20 +101,21 @@ double rectTubeWeightPerMetre(double sideA, double sideB, double wall) {
 }
 
 void recomputeRoundBar(FormInterface& form) {
-    recomputeBarTube(form, kRoundBar);
+    kRoundBar.recompute(form);
 }
 void recomputeFlatBar(FormInterface& form) {
-    recomputeBarTube(form, kFlatBar);
+    kFlatBar.recompute(form);
 }
 void recomputeRoundPipe(FormInterface& form) {
-    recomputeBarTube(form, kRoundPipe);
+    kRoundPipe.recompute(form);
 }
 void recomputeRectTube(FormInterface& form) {
-    recomputeBarTube(form, kRectTube);
+    kRectTube.recompute(form);
 }
 
 std::span<const Binding> barTubeBindings() {
-    return kBindings;
+    static const std::vector<Binding> rows = bindPages();
+    return rows;
 }
 
 } // namespace steel

@@ -29,12 +29,21 @@ inline constexpr ControlName kMainWindow = "主窗口";
 inline constexpr ControlName kMenuClose = "关闭";
 inline constexpr ControlName kMenuOpen = "打开";
 
-using Handler = void (*)(FormInterface& form);
+struct Binding;
+
+// A handler gets the row it was bound by: the control the event came from and the data of
+// the page it serves, so one handler serves every page of a family.
+using Handler = void (*)(FormInterface& form, const Binding& row);
 
 struct Binding {
     ControlName control;
     Event event;
     Handler handler;
+    const void* page = nullptr; // the page data, of the type the handler reads it as
+
+    template <typename Page> const Page& pageData() const {
+        return *static_cast<const Page*>(page);
+    }
 };
 
 // Rows of each page family.
@@ -46,8 +55,13 @@ std::span<const Binding> toolBindings(); // weighing difference and amount in ca
 std::span<const Binding> tabBindings();
 std::span<const Binding> windowBindings(); // on-top check box, link labels, hover colours
 
-// The handler bound to (control, event), or nullptr.
+// Every row of every family, in the order dispatch searches them.
+std::span<const Binding> allBindings();
+
+// The first row bound to (control, event), its handler, or whether there is one.
+const Binding* findBinding(ControlName control, Event event);
 Handler findHandler(ControlName control, Event event);
+bool isBound(ControlName control, Event event);
 
 // Runs the bound handler, if any, to its end.
 void dispatch(FormInterface& form, ControlName control, Event event);

@@ -11,27 +11,27 @@ namespace {
 // The tab tree and the two small controls drawn over the lower edge of 选择夹1. Parents come
 // before their children, so a window can be built in one pass.
 constexpr ControlDef kWindowControls[] = {
-    {.name = "选择夹1", .kind = ControlKind::TabControl, .parent = "", .page = -1, .rect = {0, -1, 582, 409}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Top},
-    {.name = "选择夹4", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 0, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
-    {.name = "选择夹2", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 2, .rect = {6, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
-    {.name = "选择夹3", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 4, .rect = {12, 41, 568, 365}, .text = "", .look = Look::Custom, .pixelSize = 16, .headers = HeaderSide::Left},
-    {.name = "选择夹5", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 12, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
-    {.name = "选择夹6", .kind = ControlKind::TabControl, .parent = "选择夹1", .page = 13, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
-    {.name = "选择框1", .kind = ControlKind::CheckBox, .parent = "", .page = -1, .rect = {41, 380, 80, 16}, .text = "总在最前", .look = Look::Custom, .pixelSize = 14},
-    {.name = "计算器", .kind = ControlKind::Picture, .parent = "", .page = -1, .rect = {128, 375, 24, 24}, .text = "", .look = Look::None, .pictureMode = PictureMode::Centred, .picture = "calculator", .pictureWidth = 17, .pictureHeight = 17},
+    {.name = control::mainTabs, .kind = ControlKind::TabControl, .parent = "", .page = -1, .rect = {0, -1, 582, 409}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Top},
+    {.name = control::plateTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 0, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = control::angleTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 2, .rect = {6, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = control::hBeamTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 4, .rect = {12, 41, 568, 365}, .text = "", .look = Look::Custom, .pixelSize = 16, .headers = HeaderSide::Left},
+    {.name = control::toolTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 12, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = control::aboutTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 13, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
+    {.name = control::alwaysOnTop, .kind = ControlKind::CheckBox, .parent = "", .page = -1, .rect = {41, 380, 80, 16}, .text = "总在最前", .look = Look::Custom, .pixelSize = 14},
+    {.name = control::calculator, .kind = ControlKind::Picture, .parent = "", .page = -1, .rect = {128, 375, 24, 24}, .text = "", .look = Look::None, .pictureMode = PictureMode::Centred, .picture = "calculator", .pictureWidth = 17, .pictureHeight = 17},
 };
 
 constexpr TabPageDef kTabPages[] = {
-    {"选择夹1", 0, "板材"},     {"选择夹1", 1, "工字钢"},   {"选择夹1", 2, "角钢"},
-    {"选择夹1", 3, "槽钢"},     {"选择夹1", 4, "H型钢"},    {"选择夹1", 5, "矩形管"},
-    {"选择夹1", 6, "圆管"},     {"选择夹1", 7, "焊接钢管"}, {"选择夹1", 8, "圆钢"},
-    {"选择夹1", 9, "扁钢"},     {"选择夹1", 10, "钢轨"},    {"选择夹1", 11, "C型钢"},
-    {"选择夹1", 12, "辅助功能"}, {"选择夹1", 13, "关于"},
-    {"选择夹2", 0, "等边角钢"}, {"选择夹2", 1, "不等边角钢"},
-    {"选择夹3", 0, "查表法"},   {"选择夹3", 1, "计算法"},
-    {"选择夹4", 0, "中厚板"},   {"选择夹4", 1, "花纹钢板"},
-    {"选择夹5", 0, "±磅差计算"}, {"选择夹5", 1, "金额大写转换"},
-    {"选择夹6", 0, "Brisel网"}, {"选择夹6", 1, "销售技巧"}, {"选择夹6", 2, "开发者"}, {"选择夹6", 3, "使用帮助"},
+    {control::mainTabs, 0, "板材"},     {control::mainTabs, 1, "工字钢"},   {control::mainTabs, 2, "角钢"},
+    {control::mainTabs, 3, "槽钢"},     {control::mainTabs, 4, "H型钢"},    {control::mainTabs, 5, "矩形管"},
+    {control::mainTabs, 6, "圆管"},     {control::mainTabs, 7, "焊接钢管"}, {control::mainTabs, 8, "圆钢"},
+    {control::mainTabs, 9, "扁钢"},     {control::mainTabs, 10, "钢轨"},    {control::mainTabs, 11, "C型钢"},
+    {control::mainTabs, 12, "辅助功能"}, {control::mainTabs, 13, "关于"},
+    {control::angleTabs, 0, "等边角钢"}, {control::angleTabs, 1, "不等边角钢"},
+    {control::hBeamTabs, 0, "查表法"},   {control::hBeamTabs, 1, "计算法"},
+    {control::plateTabs, 0, "中厚板"},   {control::plateTabs, 1, "花纹钢板"},
+    {control::toolTabs, 0, "±磅差计算"}, {control::toolTabs, 1, "金额大写转换"},
+    {control::aboutTabs, 0, "Brisel网"}, {control::aboutTabs, 1, "销售技巧"}, {control::aboutTabs, 2, "开发者"}, {control::aboutTabs, 3, "使用帮助"},
 };
 
 constexpr std::uint32_t kOutputGrey = 0xECECEC;
@@ -162,26 +162,6 @@ PageRef pageOf(std::string_view name) {
         control = findControl(control->parent);
     }
     return {};
-}
-
-const FocusCycle* focusCycleContaining(std::string_view name) {
-    for (const FocusCycle& cycle : focusCycles()) {
-        for (std::string_view field : cycle.fields) {
-            if (field == name) {
-                return &cycle;
-            }
-        }
-    }
-    return nullptr;
-}
-
-const FocusCycle* focusCycleOfPage(PageRef page) {
-    for (const FocusCycle& cycle : focusCycles()) {
-        if (cycle.tabControl == page.tabControl && cycle.page == page.page && page.page >= 0) {
-            return &cycle;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace steel

@@ -1,7 +1,10 @@
 // The main window as plain data: every control with its form name, kind, parent, rectangle,
-// initial text and look, and every page's focus cycle. The headless form and the Qt window
-// are both built from these tables, so they cannot drift apart.
+// initial text and look, and every page's focus cycle (focus_cycles.h). The headless form and the
+// Qt window are both built from these tables, so they cannot drift apart.
 #pragma once
+
+#include "controls.h"
+#include "focus_cycles.h"
 
 #include <cstdint>
 #include <span>
@@ -94,17 +97,8 @@ struct TabPageDef {
     std::string_view title;
 };
 
-// The fields that Tab and Enter step through on one page, in order; the step after the last
-// returns to the first.
-struct FocusCycle {
-    std::span<const std::string_view> fields;
-    std::string_view tabControl{}; // the page the cycle belongs to
-    int page = -1;
-};
-
 std::span<const ControlDef> controlDefinitions();
 std::span<const TabPageDef> tabPages();
-std::span<const FocusCycle> focusCycles();
 
 // Lookup helpers over the tables above; nullptr when the name is unknown.
 const ControlDef* findControl(std::string_view name);
@@ -142,14 +136,11 @@ const LookStyle& lookStyle(Look look);
 // the look is Custom). Section tables are sunken, white, editable by nobody and take the focus.
 LookStyle effectiveStyle(const ControlDef& control);
 
-// Whether the control can hold the keyboard focus (inputs, 编辑框42, section tables).
+// Whether the control can hold the keyboard focus (inputs, the amount in capitals, section
+// tables).
 bool takesFocus(const ControlDef& control);
 
 // The tab page a control lies on, through any group box; tabControl is empty for the window.
-struct PageRef {
-    std::string_view tabControl;
-    int page = -1;
-};
 PageRef pageOf(std::string_view name);
 
 // Whether each tab page up the tree from the named control is the one shownPage(tabControl)
@@ -169,13 +160,9 @@ template <typename ShownPage> bool liesOnShownPages(std::string_view name, Shown
 // Titles of one tab control's pages in order (empty for an unknown name).
 std::span<const TabPageDef> tabPagesOf(std::string_view tabControl);
 
-// The cycle holding the control, or the cycle of a page; nullptr when none.
-const FocusCycle* focusCycleContaining(std::string_view name);
-const FocusCycle* focusCycleOfPage(PageRef page);
-
 // The control that receives the focus, through setFocus with its handlers, when the window is
 // first shown, so the plate page shows its results at once.
-inline constexpr std::string_view kFirstFocus = "编辑框1";
+inline constexpr std::string_view kFirstFocus = control::plate::thickness;
 
 // Window settings and the tray menu.
 inline constexpr std::string_view kWindowTitle = "Kestrun2019版—Odrin出品3.0";

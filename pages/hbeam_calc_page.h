@@ -5,8 +5,8 @@
 
 namespace steel {
 
-// 编辑框90 := weight per metre (three decimals) from H, B, t1, t2;
-// 编辑框91 := that weight as shown × the length (two decimals).
+// Weight per metre (three decimals) from H, B, t1, t2; the total from that weight as shown ×
+// the length (two decimals).
 void recomputeHBeam(FormInterface& form);
 
 } // namespace steel

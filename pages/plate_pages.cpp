@@ -2,122 +2,88 @@
 
 #include "bindings.h"
 #include "calc_fields.h"
+#include "controls.h"
 #include "number/exact_arithmetic.h"
+#include "section_pages.h"
+#include "sections/section_tables.h"
 
-#include <array>
-#include <cstddef>
-#include <utility>
+#include <vector>
 
 namespace steel {
 namespace {
 
-// Page "中厚板": thickness in mm, width and length in m, a count of pieces.
-constexpr ControlName kThickness = "编辑框1";
-constexpr ControlName kWidth = "编辑框4";
-constexpr ControlName kLength = "编辑框3";
-constexpr ControlName kCount = "编辑框2";
-constexpr ControlName kWeightPerSquareMetre = "编辑框5";
-constexpr ControlName kArea = "编辑框6";
-constexpr ControlName kTonnes = "编辑框7";
-
-// In the order of the page's focus cycle.
-constexpr std::array kPlateInputs{kThickness, kWidth, kLength, kCount};
+namespace plate = control::plate;
 
 // Steel of 7.85 g/cm³: a plate 1 mm thick weighs 7.85 kg per m².
 constexpr double kDensity = 7.85;
 
-// Page "花纹钢板".
-constexpr ControlName kChequerTable = "超级列表框9";
-constexpr ControlName kChequerWeight = "编辑框9"; // kg per m², copied from the table
-constexpr ControlName kChequerTotal = "编辑框10";
-constexpr ControlName kChequerModel = "编辑框11"; // the thickness cell, copied as printed
-constexpr ControlName kChequerArea = "编辑框12";  // m², may hold an expression
-constexpr int kChequerThicknessColumn = 0;
-constexpr int kChequerWeightColumn = 2;
-
 // No field of "中厚板" is a length field: an expression typed there counts by its leading
 // number and is never evaluated.
-template <std::size_t input> void plateInputFocusGained(FormInterface& form) {
-    selectWholeText(form, kPlateInputs[input]);
-    recomputePlate(form);
+constexpr CalcPage kCutPlate{&recomputePlate};
+
+// "花纹钢板" works as a section page whose length is the area in m².
+const SectionPage& chequerPage() {
+    using namespace control::chequer;
+    static const SectionPage page = sectionPage(table, weight, total, model, area);
+    return page;
 }
 
-template <std::size_t input> void plateInputTextChanged(FormInterface& form) {
-    if (form.hasFocus(kPlateInputs[input])) {
-        recomputePlate(form);
+void onChequerRowClicked(FormInterface& form, const Binding&) {
+    chequerRowClicked(form);
+}
+
+std::vector<Binding> bindPages() {
+    std::vector<Binding> rows;
+    for (const ControlName input : plate::inputs) {
+        rows.push_back({input, Event::FocusGained, &selectThenRecompute<CalcPage>, &kCutPlate});
+        rows.push_back({input, Event::TextChanged, &recomputeWhenFocused<CalcPage>, &kCutPlate});
     }
-}
-
-void chequerTableFocusGained(FormInterface& form) {
-    evaluateInPlace(form, kChequerArea);
-    recomputeChequerPlate(form);
-}
-
-void chequerAreaFocusGained(FormInterface& form) {
-    evaluateInPlace(form, kChequerArea);
-    selectWholeText(form, kChequerArea);
-    if (form.hasFocus(kChequerArea)) {
-        recomputeChequerPlate(form);
-    }
-}
-
-template <std::size_t... input> constexpr auto plateInputBindings(std::index_sequence<input...>) {
-    return std::array{
-        Binding{kPlateInputs[input], Event::FocusGained, &plateInputFocusGained<input>}...,
-        Binding{kPlateInputs[input], Event::TextChanged, &plateInputTextChanged<input>}...};
-}
-
-constexpr std::array kChequerBindings{
-    Binding{kChequerTable, Event::RowClicked, &chequerRowClicked},
-    Binding{kChequerTable, Event::FocusGained, &chequerTableFocusGained},
-    Binding{kChequerArea, Event::FocusGained, &chequerAreaFocusGained},
-    Binding{kChequerArea, Event::TextChanged,
-            &recomputeWhenFocused<kChequerArea, recomputeChequerPlate>},
     // Only the row click writes the read-only weight field, while the table holds the focus,
-    // so this guard always stops; the binding stays like those of the section pages' weight
-    // fields.
-    Binding{kChequerWeight, Event::TextChanged,
-            &recomputeWhenFocused<kChequerWeight, recomputeChequerPlate>},
-};
-
-constexpr auto kBindings = joinBindings(
-    plateInputBindings(std::make_index_sequence<kPlateInputs.size()>{}), kChequerBindings);
+    // so the weight's guard always stops; the binding stays like those of the section pages.
+    appendSectionPageBindings(rows, chequerPage(), &onChequerRowClicked);
+    return rows;
+}
 
 } // namespace
 
 void recomputePlate(FormInterface& form) {
-    writeNumber(form, kWeightPerSquareMetre, numberIn(form, kThickness) * kDensity, 3);
+    writeNumber(form, plate::weightPerSquareMetre, numberIn(form, plate::thickness) * kDensity, 3);
 
-    const double length = numberIn(form, kLength);
-    const double width = numberIn(form, kWidth);
-    const double count = numberIn(form, kCount);
-    writeNumber(form, kArea, productOfThree(length, width, count), 3);
+    const double pieceLength = numberIn(form, plate::length);
+    const double pieceWidth = numberIn(form, plate::width);
+    const double pieces = numberIn(form, plate::count);
+    writeNumber(form, plate::area, productOfThree(pieceLength, pieceWidth, pieces), 3);
 
     // Tonnes from the two figures as displayed, so the three outputs agree on paper; the
     // product is stored as a double before the division.
     const double kilograms =
-        shownNumberIn(form, kWeightPerSquareMetre) * shownNumberIn(form, kArea);
-    writeNumber(form, kTonnes, kilograms / 1000.0, 3);
+        shownNumberIn(form, plate::weightPerSquareMetre) * shownNumberIn(form, plate::area);
+    writeNumber(form, plate::tonnes, kilograms / 1000.0, 3);
 }
 
 void recomputeChequerPlate(FormInterface& form) {
-    writeNumber(form, kChequerTotal, numberIn(form, kChequerArea) * numberIn(form, kChequerWeight),
-                2);
+    recomputeTotal(form, chequerPage());
 }
 
+// Unlike a section page's, the click asks for the selected row once.
 void chequerRowClicked(FormInterface& form) {
-    const int row = form.currentItem(kChequerTable);
-    form.writeText(kChequerWeight, form.itemText(kChequerTable, row, kChequerWeightColumn));
-    form.writeText(kChequerModel, form.itemText(kChequerTable, row, kChequerThicknessColumn));
+    const SectionPage& page = chequerPage();
+    const SectionTable* table = findSectionTable(page.table);
+    if (table == nullptr) {
+        return;
+    }
+    const int row = form.currentItem(page.table);
+    form.writeText(page.weight, table->cell(row, page.weightColumn));
+    form.writeText(page.model, table->cell(row, page.designationColumn));
     // The area as it stands: the table's focus handler has already evaluated it when the
     // click moved the focus here.
-    writeNumber(form, kChequerTotal, numberIn(form, kChequerWeight) * numberIn(form, kChequerArea),
-                2);
-    evaluateInPlace(form, kChequerArea);
+    recomputeTotal(form, page);
+    evaluateInPlace(form, page.length);
 }
 
 std::span<const Binding> plateBindings() {
-    return kBindings;
+    static const std::vector<Binding> rows = bindPages();
+    return rows;
 }
 
 } // namespace steel

@@ -3,9 +3,11 @@
 // metres (a number or a small expression) and reads the weight of the piece.
 #pragma once
 
+#include "bindings.h"
 #include "form_interface.h"
 
 #include <span>
+#include <vector>
 
 namespace steel {
 
@@ -16,14 +18,26 @@ struct SectionPage {
     ControlName total;  // output, kg, weight × length with two decimals
     ControlName model;  // output, copied from designationColumn
     ControlName length; // input, m, accepts an expression
-    int weightColumn;
+    int weightColumn;   // both columns as the section table gives them
     int designationColumn;
+
+    void recompute(FormInterface& form) const;
+    ControlName lengthField() const { return length; }
 };
+
+// The page of a section table, its columns taken from the table.
+SectionPage sectionPage(ControlName table, ControlName weight, ControlName total, ControlName model,
+                        ControlName length);
 
 // The seven rolled-section pages and the H-beam look-up page.
 std::span<const SectionPage> sectionPages();
 
 // total := weight × length, both read from the texts as shown, written with two decimals.
 void recomputeTotal(FormInterface& form, const SectionPage& page);
+
+// The page's rows but the row click, whose handler the page family gives: the table's focus,
+// the length's focus and text, the weight's text.
+void appendSectionPageBindings(std::vector<Binding>& rows, const SectionPage& page,
+                               Handler rowClicked);
 
 } // namespace steel

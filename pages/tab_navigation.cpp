@@ -1,25 +1,27 @@
-// Clicking a tab moves the keyboard focus to the entry field of the page now shown, so the
-// user can type at once. Each tab control tests its pages one by one; between two tests the
-// focus goes to the plate thickness 编辑框1, which is also where it ends when no page matches.
-// Because setFocus on the focused control raises nothing, only the first of those moves runs
-// 编辑框1's focus handler (a plate recompute) before the entry field's own.
+// Each tab control tests its pages one by one; between two tests the focus goes to the plate
+// thickness, which is also where it ends when no page matches. Because setFocus on the focused
+// control raises nothing, only the first of those moves runs the thickness field's focus
+// handler (a plate recompute) before the entry field's own. The field of each page is the
+// entry field of its focus cycle; a page holding a tab control of its own always gives the
+// entry field of that control's first page.
+#include "tab_navigation.h"
+
 #include "bindings.h"
+#include "controls.h"
+#include "focus_cycles.h"
 #include "plate_pages.h"
 
 #include <array>
-#include <cstddef>
 #include <span>
-#include <utility>
 
 namespace steel {
 namespace {
 
-constexpr ControlName kFallback = "编辑框1";
+constexpr ControlName kFallback = control::plate::thickness;
 
 struct EntryStep {
     int page;
-    ControlName field;
-    Handler then = nullptr; // runs after the focus has moved
+    void (*then)(FormInterface&) = nullptr; // runs after the focus has moved
 };
 
 struct TabChain {
@@ -27,36 +29,26 @@ struct TabChain {
     std::span<const EntryStep> steps; // tested in this order
 };
 
-constexpr EntryStep kTopLevelSteps[] = {
-    {1, "编辑框63"},   // 工字钢
-    {2, "编辑框69"},   // 角钢: always the equal-angle length
-    {3, "编辑框77"},   // 槽钢
-    {4, "编辑框89"},   // H型钢: always the look-up length
-    {5, "编辑框8"},    // 矩形管
-    {6, "编辑框55"},   // 圆管
-    {7, "编辑框81"},   // 焊接钢管
-    {8, "编辑框48"},   // 圆钢
-    {9, "编辑框61"},   // 扁钢
-    {10, "编辑框85"},  // 钢轨
-    {11, "编辑框100"}, // C型钢
-    {12, "编辑框40"},  // 辅助功能: always the weighing difference
-};
-constexpr EntryStep kAngleSteps[] = {{0, "编辑框69"}, {1, "编辑框70"}};
-constexpr EntryStep kHBeamSteps[] = {{1, "编辑框96"}, {0, "编辑框89"}};
-constexpr EntryStep kPlateSteps[] = {{0, kFallback, &recomputePlate}, {1, "编辑框12"}};
-constexpr EntryStep kToolSteps[] = {{0, "编辑框40"}, {1, "编辑框41"}};
+// "板材" is no step: its tests all fail and the focus ends on the thickness, its entry field.
+constexpr EntryStep kTopLevelSteps[] = {{1}, {2}, {3}, {4},  {5},  {6},
+                                        {7}, {8}, {9}, {10}, {11}, {12}};
+constexpr EntryStep kAngleSteps[] = {{0}, {1}};
+constexpr EntryStep kHBeamSteps[] = {{1}, {0}};
+constexpr EntryStep kPlateSteps[] = {{0, &recomputePlate}, {1}};
+constexpr EntryStep kToolSteps[] = {{0}, {1}};
 
 constexpr std::array<TabChain, 5> kChains{{
-    {"选择夹1", kTopLevelSteps},
-    {"选择夹2", kAngleSteps},
-    {"选择夹3", kHBeamSteps},
-    {"选择夹4", kPlateSteps},
-    {"选择夹5", kToolSteps},
+    {control::mainTabs, kTopLevelSteps},
+    {control::angleTabs, kAngleSteps},
+    {control::hBeamTabs, kHBeamSteps},
+    {control::plateTabs, kPlateSteps},
+    {control::toolTabs, kToolSteps},
 }};
 
 // The current page is read again before every test: a focus handler run by the previous
 // step may, in principle, have changed it.
-void followChain(FormInterface& form, const TabChain& chain) {
+void followChain(FormInterface& form, const Binding& row) {
+    const TabChain& chain = row.pageData<TabChain>();
     bool first = true;
     for (const EntryStep& step : chain.steps) {
         if (!first) {
@@ -64,7 +56,7 @@ void followChain(FormInterface& form, const TabChain& chain) {
         }
         first = false;
         if (form.currentTab(chain.tabControl) == step.page) {
-            form.setFocus(step.field);
+            form.setFocus(entryFieldOfPage({chain.tabControl, step.page}));
             if (step.then != nullptr) {
                 step.then(form);
             }
@@ -74,22 +66,30 @@ void followChain(FormInterface& form, const TabChain& chain) {
     form.setFocus(kFallback);
 }
 
-template <std::size_t Chain> void onTabClicked(FormInterface& form) {
-    followChain(form, kChains[Chain]);
+std::vector<Binding> bindChains() {
+    std::vector<Binding> rows;
+    for (const TabChain& chain : kChains) {
+        rows.push_back({chain.tabControl, Event::TabClicked, &followChain, &chain});
+    }
+    return rows;
 }
-
-template <std::size_t... Chain> constexpr auto bindingsOfChains(std::index_sequence<Chain...>) {
-    return std::array<Binding, sizeof...(Chain)>{{
-        {kChains[Chain].tabControl, Event::TabClicked, &onTabClicked<Chain>}...,
-    }};
-}
-
-constexpr auto kBindings = bindingsOfChains(std::make_index_sequence<kChains.size()>{});
 
 } // namespace
 
+std::vector<TabStep> tabNavigationSteps() {
+    std::vector<TabStep> steps;
+    for (const TabChain& chain : kChains) {
+        for (const EntryStep& step : chain.steps) {
+            steps.push_back(
+                {chain.tabControl, step.page, entryFieldOfPage({chain.tabControl, step.page})});
+        }
+    }
+    return steps;
+}
+
 std::span<const Binding> tabBindings() {
-    return kBindings;
+    static const std::vector<Binding> rows = bindChains();
+    return rows;
 }
 
 } // namespace steel

@@ -2,33 +2,38 @@
 
 #include "bindings.h"
 #include "calc_fields.h"
+#include "controls.h"
 #include "number/amount_capitals.h"
 #include "number/number_text.h"
 
-#include <array>
+#include <vector>
 
 namespace steel {
 namespace {
 
-constexpr ControlName kShipped = "编辑框40";   // t, weighed leaving the warehouse
-constexpr ControlName kReceived = "编辑框39";  // t, weighed by the buyer
-constexpr ControlName kTolerance = "编辑框38"; // t, 3 decimals
-constexpr ControlName kToSettle = "编辑框37";  // t, 3 decimals
-constexpr ControlName kAmount = "编辑框41";    // yuan
-constexpr ControlName kCapitals = "编辑框42";
-constexpr ControlName kCopyButton = "按钮_复制";
+namespace weighing = control::weighing;
+namespace capitals = control::capitals;
 
-constexpr std::array kBindings{
-    Binding{kShipped, Event::FocusGained, &selectOnFocus<kShipped>},
-    Binding{kReceived, Event::FocusGained, &selectOnFocus<kReceived>},
-    Binding{kAmount, Event::FocusGained, &selectOnFocus<kAmount>},
-    Binding{kShipped, Event::TextChanged,
-            &recomputeWhenFocused<kShipped, recomputeWeighingDifference>},
-    Binding{kReceived, Event::TextChanged,
-            &recomputeWhenFocused<kReceived, recomputeWeighingDifference>},
-    Binding{kAmount, Event::TextChanged, &recomputeWhenFocused<kAmount, recomputeAmountInCapitals>},
-    Binding{kCopyButton, Event::Clicked, &copyCapitals},
-};
+constexpr CalcPage kWeighingPage{&recomputeWeighingDifference};
+constexpr CalcPage kCapitalsPage{&recomputeAmountInCapitals};
+
+void onCopyClicked(FormInterface& form, const Binding&) {
+    copyCapitals(form);
+}
+
+std::vector<Binding> bindPages() {
+    std::vector<Binding> rows;
+    for (const ControlName input : weighing::inputs) {
+        rows.push_back({input, Event::FocusGained, &selectOnFocus});
+        rows.push_back(
+            {input, Event::TextChanged, &recomputeWhenFocused<CalcPage>, &kWeighingPage});
+    }
+    rows.push_back({capitals::amount, Event::FocusGained, &selectOnFocus});
+    rows.push_back(
+        {capitals::amount, Event::TextChanged, &recomputeWhenFocused<CalcPage>, &kCapitalsPage});
+    rows.push_back({capitals::copyButton, Event::Clicked, &onCopyClicked});
+    return rows;
+}
 
 } // namespace
 
@@ -42,22 +47,24 @@ double weightToSettle(double shipped, double received) {
 }
 
 void recomputeWeighingDifference(FormInterface& form) {
-    writeNumber(form, kTolerance, weighingTolerance(numberIn(form, kShipped)), 3);
-    writeNumber(form, kToSettle,
-                weightToSettle(numberIn(form, kShipped), numberIn(form, kReceived)), 3);
+    writeNumber(form, weighing::tolerance, weighingTolerance(numberIn(form, weighing::shipped)), 3);
+    writeNumber(
+        form, weighing::toSettle,
+        weightToSettle(numberIn(form, weighing::shipped), numberIn(form, weighing::received)), 3);
 }
 
 void recomputeAmountInCapitals(FormInterface& form) {
-    const double amount = textToNumber(trimSpaces(form.readText(kAmount)));
-    form.writeText(kCapitals, amountToCapitals(amount));
+    const double amount = textToNumber(trimSpaces(form.readText(capitals::amount)));
+    form.writeText(capitals::inCapitals, amountToCapitals(amount));
 }
 
 void copyCapitals(FormInterface& form) {
-    form.clipboard().setText(form.readText(kCapitals));
+    form.clipboard().setText(form.readText(capitals::inCapitals));
 }
 
 std::span<const Binding> toolBindings() {
-    return kBindings;
+    static const std::vector<Binding> rows = bindPages();
+    return rows;
 }
 
 } // namespace steel

@@ -5,6 +5,8 @@
 // view's selection reports; each table's row count is pinned below it.
 #include "section_tables.h"
 
+#include "pages/controls.h"
+
 #include <array>
 #include <iterator>
 
@@ -547,15 +549,15 @@ constexpr std::string_view chequerPlateCells[] = {
 static_assert(std::size(chequerPlateCells) == 11 * std::size(chequerPlateColumns));
 
 constexpr std::array<SectionTable, 9> tables{{
-    {"超级列表框1", iBeamColumns, iBeamCells, 0, 2},
-    {"超级列表框2", equalAngleColumns, equalAngleCells, 0, 1},
-    {"超级列表框3", unequalAngleColumns, unequalAngleCells, 0, 1},
-    {"超级列表框4", channelColumns, channelCells, 0, 2},
-    {"超级列表框5", hBeamColumns, hBeamCells, 1, 2},
-    {"超级列表框6", railColumns, railCells, 0, 1},
-    {"超级列表框7", weldedPipeColumns, weldedPipeCells, 0, 3},
-    {"超级列表框8", cSectionColumns, cSectionCells, 0, 1},
-    {"超级列表框9", chequerPlateColumns, chequerPlateCells, 0, 2},
+    {control::iBeam::table, iBeamColumns, iBeamCells, 0, 2},
+    {control::equalAngle::table, equalAngleColumns, equalAngleCells, 0, 1},
+    {control::unequalAngle::table, unequalAngleColumns, unequalAngleCells, 0, 1},
+    {control::channel::table, channelColumns, channelCells, 0, 2},
+    {control::hBeamTable::table, hBeamColumns, hBeamCells, 1, 2},
+    {control::rail::table, railColumns, railCells, 0, 1},
+    {control::weldedPipe::table, weldedPipeColumns, weldedPipeCells, 0, 3},
+    {control::cSection::table, cSectionColumns, cSectionCells, 0, 1, true},
+    {control::chequer::table, chequerPlateColumns, chequerPlateCells, 0, 2},
 }};
 
 } // namespace

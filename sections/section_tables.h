@@ -16,11 +16,12 @@ struct SectionColumn {
 };
 
 struct SectionTable {
-    std::string_view name; // form name of its list view, "超级列表框1" .. "超级列表框9"
+    std::string_view name; // form name of its list view (pages/controls.h)
     std::span<const SectionColumn> columns;
     std::span<const std::string_view> cells; // row-major, columns.size() cells per row
     int designationColumn;
-    int weightColumn; // kg/m, or kg/m² for the chequer plate
+    int weightColumn;              // kg/m, or kg/m² for the chequer plate
+    bool pressableHeaders = false; // the column titles press like buttons (sort nothing)
 
     int rowCount() const { return columns.empty() ? 0 : int(cells.size() / columns.size()); }
     // The cell's text; empty when the row or column does not exist (row -1 included).

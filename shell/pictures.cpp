@@ -4,6 +4,8 @@
 // drawn at a larger unit so that it reaches the screen with the same lines and letters.
 #include "pictures.h"
 
+#include "pages/form_definition.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -378,35 +380,43 @@ void drawCalculator(QPainter& painter, QSizeF) {
 
 using DrawFunction = void (*)(QPainter&, QSizeF);
 
-struct PictureEntry {
-    std::string_view formName;
-    std::string_view pictureId; // the same picture as the window definition names it
-    int width;
-    int height;
+// A drawing of the window definition's picture id. Its natural size is the definition's.
+struct Drawing {
+    std::string_view pictureId;
     double unit; // device pixels per drawing pixel
     DrawFunction draw;
 };
 
 // The C-section picture is shown shrunk into a box 129 pixels high, so it is drawn in units of
 // 280 / 129 device pixels.
-constexpr std::array<PictureEntry, 10> kPictures{{
-    {"图片框3", "rect_tube", 89, 68, 1.0, drawRectTube},
-    {"图片框4", "round_bar", 73, 65, 1.0, drawRoundBar},
-    {"图片框5", "i_beam", 94, 67, 1.0, drawIBeam},
-    {"图片框6", "equal_angle", 81, 76, 1.0, drawEqualAngle},
-    {"图片框7", "unequal_angle", 80, 66, 1.0, drawUnequalAngle},
-    {"图片框8", "channel", 92, 64, 1.0, drawChannel},
-    {"图片框9", "h_beam", 80, 68, 1.0, drawHBeam},
-    {"图片框10", "h_beam", 80, 68, 1.0, drawHBeam},
-    {"图片框11", "c_section", 385, 280, 280.0 / 129.0, drawCSection},
-    {"计算器", "calculator", 17, 17, 1.0, drawCalculator},
+constexpr std::array<Drawing, 9> kDrawings{{
+    {"rect_tube", 1.0, drawRectTube},
+    {"round_bar", 1.0, drawRoundBar},
+    {"i_beam", 1.0, drawIBeam},
+    {"equal_angle", 1.0, drawEqualAngle},
+    {"unequal_angle", 1.0, drawUnequalAngle},
+    {"channel", 1.0, drawChannel},
+    {"h_beam", 1.0, drawHBeam},
+    {"c_section", 280.0 / 129.0, drawCSection},
+    {"calculator", 1.0, drawCalculator},
 }};
 
-const PictureEntry* findPicture(std::string_view name) {
-    const auto found = std::find_if(kPictures.begin(), kPictures.end(), [name](const auto& entry) {
-        return entry.formName == name || entry.pictureId == name;
+// The picture box of that form name, or else the first one showing that picture id.
+const ControlDef* findPictureBox(std::string_view name) {
+    if (const ControlDef* control = findControl(name);
+        control != nullptr && control->kind == ControlKind::Picture) {
+        return control;
+    }
+    const auto boxes = controlDefinitions();
+    const auto found = std::ranges::find_if(boxes, [name](const ControlDef& control) {
+        return control.kind == ControlKind::Picture && control.picture == name;
     });
-    return found == kPictures.end() ? nullptr : &*found;
+    return found == boxes.end() ? nullptr : &*found;
+}
+
+const Drawing* findDrawing(std::string_view pictureId) {
+    const auto found = std::ranges::find(kDrawings, pictureId, &Drawing::pictureId);
+    return found == kDrawings.end() ? nullptr : &*found;
 }
 
 // The icon's I-beam, built from three whole-pixel rectangles so that no size blurs: a dark
@@ -477,15 +487,18 @@ void drawIconWeight(QPainter& painter, const BeamRects& beam, int size) {
 } // namespace
 
 QPixmap drawPicture(std::string_view formName) {
-    const PictureEntry* entry = findPicture(formName);
-    if (entry == nullptr) {
+    const ControlDef* box = formName.empty() ? nullptr : findPictureBox(formName);
+    const Drawing* drawing = box != nullptr ? findDrawing(box->picture) : nullptr;
+    if (drawing == nullptr) {
         return {};
     }
-    QPixmap pixmap(entry->width, entry->height);
+    const int width = box->pictureWidth;
+    const int height = box->pictureHeight;
+    QPixmap pixmap(width, height);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.scale(entry->unit, entry->unit);
-    entry->draw(painter, QSizeF(entry->width / entry->unit, entry->height / entry->unit));
+    painter.scale(drawing->unit, drawing->unit);
+    drawing->draw(painter, QSizeF(width / drawing->unit, height / drawing->unit));
     return pixmap;
 }
 

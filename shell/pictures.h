@@ -11,9 +11,10 @@
 
 namespace steel {
 
-// The picture of a picture box, by the box's form name ("图片框5", "计算器") or by the picture
-// id of the window definition ("i_beam", "calculator"), at exactly its natural size on a
-// transparent background. An unknown name gives a null pixmap. Needs a QGuiApplication.
+// The picture of a picture box, by the box's form name or by the picture id of the window
+// definition ("i_beam", "calculator"), at exactly the natural size the definition gives it, on
+// a transparent background. An unknown name, or a picture that is not drawn (the codes of the
+// maker's pages), gives a null pixmap. Needs a QGuiApplication.
 QPixmap drawPicture(std::string_view formName);
 
 // The application icon at one square size in pixels: an I-beam cross-section in steel blue-grey

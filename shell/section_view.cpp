@@ -65,8 +65,6 @@ class TitleRow final : public QHeaderView {
     QSize sizeHint() const override { return {length(), height()}; }
 };
 
-constexpr std::string_view kPressableHeaders = "超级列表框8";
-
 } // namespace
 
 SectionView::SectionView(const SectionTable& table, const QFont& font, QWidget* parent)
@@ -98,7 +96,7 @@ SectionView::SectionView(const SectionTable& table, const QFont& font, QWidget* 
 
     QHeaderView* titles = horizontalHeader();
     titles->setFixedHeight(lineHeight + 1);
-    titles->setSectionsClickable(table.name == kPressableHeaders);
+    titles->setSectionsClickable(table.pressableHeaders);
     titles->setHighlightSections(false);
     titles->setSortIndicatorShown(false);
     titles->setStretchLastSection(false);
