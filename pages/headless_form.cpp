@@ -1,6 +1,6 @@
 #include "headless_form.h"
 
-#include "number/utf8_scan.h"
+#include "number/text_units.h"
 #include "sections/section_tables.h"
 
 #include <algorithm>
@@ -8,49 +8,6 @@
 
 namespace steel {
 namespace {
-
-// Texts are stepped through as the number layer steps them: a valid UTF-8 sequence is one
-// character, a byte that starts none is a unit of its own. Widths are those of textLength.
-std::size_t nextBoundary(std::string_view text, std::size_t at) {
-    return at + utf8::decodeUnit(text, at).length;
-}
-
-int widthAt(std::string_view text, std::size_t at) {
-    return static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
-}
-
-// Units only decode forwards, so the unit before `at` is found from the start.
-std::size_t previousBoundary(std::string_view text, std::size_t at) {
-    std::size_t previous = 0;
-    for (std::size_t next = 0; next < at; next = nextBoundary(text, next)) {
-        previous = next;
-    }
-    return previous;
-}
-
-// The byte offset of a position in textLength units. Inside a two-unit character the
-// position falls before it (roundUp false) or after it (roundUp true); past the end, the end.
-std::size_t byteOffset(std::string_view text, long long units, bool roundUp) {
-    std::size_t at = 0;
-    long long reached = 0;
-    while (at < text.size() && reached < units) {
-        const int width = widthAt(text, at);
-        if (reached + width > units && !roundUp) {
-            break;
-        }
-        reached += width;
-        at = nextBoundary(text, at);
-    }
-    return at;
-}
-
-int unitsBefore(std::string_view text, std::size_t offset) {
-    int units = 0;
-    for (std::size_t at = 0; at < offset && at < text.size(); at = nextBoundary(text, at)) {
-        units += widthAt(text, at);
-    }
-    return units;
-}
 
 bool isKind(ControlName name, ControlKind kind) {
     const ControlDef* control = findControl(name);
@@ -155,8 +112,9 @@ void HeadlessForm::setSelection(ControlName box, int start, int length) {
     }
     const long long from = std::max(start, 0);
     const long long to = from + std::max(length, 0);
-    state->anchor = byteOffset(state->text, from, false);
-    state->caret = std::max(state->anchor, byteOffset(state->text, to, true));
+    state->anchor = byteOffsetOfUnits(state->text, from, InsideCharacter::Before);
+    state->caret =
+        std::max(state->anchor, byteOffsetOfUnits(state->text, to, InsideCharacter::After));
 }
 
 int HeadlessForm::currentTab(ControlName tabControl) const {
@@ -232,7 +190,7 @@ void HeadlessForm::replaceSelection(EditState& box, std::string_view text) {
 
 void HeadlessForm::typeText(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t next = nextBoundary(text, at);
+        const std::size_t next = nextCharacter(text, at);
         // Handlers run between keys and may move the focus: each key goes to the focus of
         // its moment.
         if (EditState* box = focusedEditable()) {
@@ -261,7 +219,7 @@ void HeadlessForm::pressBackspace() {
         if (box->caret == 0) {
             return; // nothing before the caret: no change, no event
         }
-        box->anchor = previousBoundary(box->text, box->caret);
+        box->anchor = previousCharacter(box->text, box->caret);
     }
     replaceSelection(*box, {});
     raise(focus_, Event::TextChanged);
