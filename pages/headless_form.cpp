@@ -7,21 +7,10 @@
 #include <utility>
 
 namespace steel {
-namespace {
 
-bool isKind(ControlName name, ControlKind kind) {
-    const ControlDef* control = findControl(name);
-    return control != nullptr && control->kind == kind;
-}
+HeadlessForm::HeadlessForm() : HeadlessForm(EventRoute{}) {}
 
-} // namespace
-
-HeadlessForm::HeadlessForm()
-    : HeadlessForm([](FormInterface& form, ControlName control, Event event) {
-          dispatch(form, control, event);
-      }) {}
-
-HeadlessForm::HeadlessForm(EventRoute route) : route_(std::move(route)) {
+HeadlessForm::HeadlessForm(EventRoute route) : events_(std::move(route)) {
     for (const ControlDef& control : controlDefinitions()) {
         const std::string name(control.name);
         switch (control.kind) {
@@ -48,16 +37,6 @@ HeadlessForm::HeadlessForm(EventRoute route) : route_(std::move(route)) {
             break;
         }
     }
-}
-
-void HeadlessForm::raise(ControlName control, Event event) {
-    if (!route_ || nesting_ >= kMaxNesting || exitCode_.has_value()) {
-        return;
-    }
-    ++nesting_;
-    deepestNesting_ = std::max(deepestNesting_, nesting_);
-    route_(*this, control, event);
-    --nesting_;
 }
 
 HeadlessForm::EditState* HeadlessForm::editBox(ControlName box) {
@@ -97,12 +76,7 @@ bool HeadlessForm::hasFocus(ControlName control) const {
 }
 
 void HeadlessForm::setFocus(ControlName control) {
-    if (hasFocus(control) ||
-        !(isKind(control, ControlKind::EditBox) || isKind(control, ControlKind::ListView))) {
-        return;
-    }
-    focus_ = std::string(control);
-    raise(control, Event::FocusGained);
+    events_.setFocus(*this, control, [&] { focus_ = std::string(control); });
 }
 
 void HeadlessForm::setSelection(ControlName box, int start, int length) {
@@ -110,11 +84,9 @@ void HeadlessForm::setSelection(ControlName box, int start, int length) {
     if (state == nullptr) {
         return;
     }
-    const long long from = std::max(start, 0);
-    const long long to = from + std::max(length, 0);
-    state->anchor = byteOffsetOfUnits(state->text, from, InsideCharacter::Before);
-    state->caret =
-        std::max(state->anchor, byteOffsetOfUnits(state->text, to, InsideCharacter::After));
+    const ByteRange bytes = selectedBytes(state->text, start, length);
+    state->anchor = bytes.begin;
+    state->caret = bytes.end;
 }
 
 int HeadlessForm::currentTab(ControlName tabControl) const {
@@ -172,13 +144,14 @@ void HeadlessForm::endProgram(int exitCode) {
     if (!exitCode_.has_value()) {
         exitCode_ = exitCode;
     }
+    events_.endProgram();
 }
 
 // --- the user's actions ---
 
 void HeadlessForm::show() {
     setVisible(true);
-    setFocus(kFirstFocus);
+    events_.windowShown(*this);
 }
 
 void HeadlessForm::replaceSelection(EditState& box, std::string_view text) {
@@ -271,33 +244,16 @@ void HeadlessForm::clickTab(ControlName tabControl, int page) {
     raise(tabControl, Event::TabClicked);
 }
 
-void HeadlessForm::stepFocus(int direction) {
-    const FocusCycle* cycle = focusCycleContaining(focus_);
-    if (cycle != nullptr) {
-        const auto fields = cycle->fields;
-        const auto at = std::find(fields.begin(), fields.end(), focus_) - fields.begin();
-        const auto count = static_cast<std::ptrdiff_t>(fields.size());
-        setFocus(fields[static_cast<std::size_t>((at + direction + count) % count)]);
-        return;
-    }
-    // The focus sits outside every cycle (an output clicked with the mouse): the keys enter
-    // the cycle of its page from the nearer end.
-    cycle = focus_.empty() ? nullptr : focusCycleOfPage(pageOf(focus_));
-    if (cycle != nullptr && !cycle->fields.empty()) {
-        setFocus(direction > 0 ? cycle->fields.front() : cycle->fields.back());
-    }
-}
-
 void HeadlessForm::pressTab() {
-    stepFocus(+1);
+    pressFocusKey(FocusKey::Tab);
 }
 
 void HeadlessForm::pressShiftTab() {
-    stepFocus(-1);
+    pressFocusKey(FocusKey::ShiftTab);
 }
 
 void HeadlessForm::pressEnter() {
-    stepFocus(+1);
+    pressFocusKey(FocusKey::Enter);
 }
 
 void HeadlessForm::clickControl(ControlName control) {
@@ -390,10 +346,7 @@ TextSelection HeadlessForm::selection(ControlName box) const {
     if (state == nullptr) {
         return {};
     }
-    const std::size_t from = std::min(state->anchor, state->caret);
-    const std::size_t to = std::max(state->anchor, state->caret);
-    const int start = unitsBefore(state->text, from);
-    return {start, unitsBefore(state->text, to) - start};
+    return selectionInUnits(state->text, state->anchor, state->caret);
 }
 
 int HeadlessForm::caretPosition(ControlName box) const {
@@ -409,10 +362,6 @@ int HeadlessForm::rowCount(ControlName table) const {
 bool HeadlessForm::isOnCurrentPage(ControlName control) const {
     return findControl(control) != nullptr &&
            liesOnShownPages(control, [this](ControlName tabs) { return currentTab(tabs); });
-}
-
-int HeadlessForm::deepestNesting() const {
-    return deepestNesting_;
 }
 
 } // namespace steel
