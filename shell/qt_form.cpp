@@ -7,7 +7,6 @@
 #include "tray.h"
 
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,11 +64,6 @@ void restoreSelection(QLineEdit* edit, const EditSelection& selection) {
     }
 }
 
-bool isKind(ControlName name, ControlKind kind) {
-    const ControlDef* control = findControl(name);
-    return control != nullptr && control->kind == kind;
-}
-
 } // namespace
 
 void SystemClipboard::setText(std::string_view utf8) {
@@ -77,13 +71,8 @@ void SystemClipboard::setText(std::string_view utf8) {
 }
 
 QtForm::QtForm(MainWindow& window, EventRoute route, Desktop* desktop)
-    : window_(window), route_(std::move(route)),
+    : window_(window), events_(std::move(route)),
       desktop_(desktop != nullptr ? *desktop : systemDesktop_) {
-    if (!route_) {
-        route_ = [](FormInterface& form, ControlName control, Event event) {
-            dispatch(form, control, event);
-        };
-    }
     for (const MainWindow::BuiltControl& built : window_.builtControls()) {
         bind(*built.definition, *built.widget);
     }
@@ -139,28 +128,16 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
     case ControlKind::Button:
         connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this,
                 [this, name] { raise(name, Event::Clicked); });
-        widget.setFocusPolicy(Qt::NoFocus); // a click leaves the focus where it was
-        break;
-    case ControlKind::CheckBox:
-        widget.setFocusPolicy(Qt::NoFocus);
         break;
     default:
         break;
     }
+    if (!takesFocus(control.kind)) {
+        widget.setFocusPolicy(Qt::NoFocus); // a click on it leaves the focus where it was
+    }
     if (findHandler(name, Event::MouseMoved) != nullptr) {
         widget.setMouseTracking(true);
     }
-}
-
-void QtForm::raise(ControlName control, Event event) {
-    // Once the window is closing no event reaches page logic; the bound keeps a cycle of
-    // handlers from recursing without end.
-    if (closing_ || nesting_ >= HeadlessForm::kMaxNesting) {
-        return;
-    }
-    ++nesting_;
-    route_(*this, control, event);
-    --nesting_;
 }
 
 void QtForm::show() {
@@ -168,7 +145,7 @@ void QtForm::show() {
     if (tray_ == nullptr) {
         tray_ = installTrayIcon(window_, [this](Event event) { raise(kMainWindow, event); });
     }
-    setFocus(kFirstFocus);
+    events_.windowShown(*this);
 }
 
 // --- FormInterface ---
@@ -205,15 +182,13 @@ bool QtForm::hasFocus(ControlName control) const {
 
 void QtForm::setFocus(ControlName control) {
     QWidget* widget = window_.control(control);
-    if (widget == nullptr || hasFocus(control) ||
-        !(isKind(control, ControlKind::EditBox) || isKind(control, ControlKind::ListView))) {
+    if (widget == nullptr) {
         return;
     }
-    {
+    events_.setFocus(*this, control, [&] {
         const Quiet quiet(quiet_);
         widget->setFocus(Qt::OtherFocusReason);
-    }
-    raise(control, Event::FocusGained);
+    });
 }
 
 void QtForm::setSelection(ControlName box, int start, int length) {
@@ -221,12 +196,10 @@ void QtForm::setSelection(ControlName box, int start, int length) {
     if (edit == nullptr) {
         return;
     }
-    const QString text = edit->text();
-    const long long from = std::max(start, 0);
-    const long long to = from + std::max(length, 0);
-    const int begin = positionOfUnits(text, from, false);
-    const int end = std::max(begin, positionOfUnits(text, to, true));
-    edit->setSelection(begin, end - begin);
+    const std::string text = toUtf8(edit->text());
+    const ByteRange bytes = selectedBytes(text, start, length);
+    const int begin = positionOfByte(text, bytes.begin);
+    edit->setSelection(begin, positionOfByte(text, bytes.end) - begin);
 }
 
 int QtForm::currentTab(ControlName tabControl) const {
@@ -338,7 +311,7 @@ bool QtForm::hasSystemTray() const {
 }
 
 void QtForm::endProgram(int exitCode) {
-    closing_ = true;
+    events_.endProgram();
     desktop_.exitProgram(exitCode);
 }
 
@@ -369,23 +342,6 @@ void QtForm::showPage(TabControl& tabs, int index) {
     }
 }
 
-void QtForm::stepFocus(int direction) {
-    const std::string_view focus = focusedControl();
-    if (const FocusCycle* cycle = focusCycleContaining(focus)) {
-        const auto fields = cycle->fields;
-        const auto count = std::ptrdiff_t(fields.size());
-        const auto at = std::find(fields.begin(), fields.end(), focus) - fields.begin();
-        setFocus(fields[std::size_t((at + direction + count) % count)]);
-        return;
-    }
-    // From a control in no cycle (an output clicked with the mouse) the keys enter its page's
-    // cycle from the nearer end.
-    const FocusCycle* cycle = focus.empty() ? nullptr : focusCycleOfPage(pageOf(focus));
-    if (cycle != nullptr && !cycle->fields.empty()) {
-        setFocus(direction > 0 ? cycle->fields.front() : cycle->fields.back());
-    }
-}
-
 bool QtForm::handleKey(const QKeyEvent& key) {
     // An empty clipboard pastes nothing; Qt's line edit would delete the selection instead and
     // report it as the user's edit.
@@ -399,14 +355,15 @@ bool QtForm::handleKey(const QKeyEvent& key) {
     }
     switch (key.key()) {
     case Qt::Key_Tab:
-        stepFocus(key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : +1);
+        pressFocusKey(key.modifiers().testFlag(Qt::ShiftModifier) ? FocusKey::ShiftTab
+                                                                  : FocusKey::Tab);
         return true;
     case Qt::Key_Backtab:
-        stepFocus(-1);
+        pressFocusKey(FocusKey::ShiftTab);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        stepFocus(+1);
+        pressFocusKey(FocusKey::Enter);
         return true;
     case Qt::Key_Escape:
         window_.close();
@@ -463,7 +420,7 @@ bool QtForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         switch (event->type()) {
         case QEvent::Close:
-            closing_ = true;
+            events_.endProgram(); // a closing window raises nothing more
             return false;
         case QEvent::KeyPress:
             return handleKey(static_cast<const QKeyEvent&>(*event));
