@@ -2,7 +2,7 @@
 // where the focus keys move it, selections in text units, and how events reach handlers.
 #include "pages/event_model.h"
 
-#include "recording_form.h"
+#include "tests/support/recording_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-// A FormInterface without a window, built from the window definition: it holds texts, focus,
-// selections, list rows, current tabs, label colours and window state, raises events exactly
-// as the window does, and offers the user's actions as a story (type, click, press a key).
+// A FormInterface without a window, built from the window definition, for tests and the fuzz
+// target: it holds texts, focus, selections, list rows, current tabs, label colours and window
+// state, raises events through the event model exactly as the window does, and offers the
+// user's actions (type, click, press a key) and what the user then sees.
 #pragma once
 
-#include "bindings.h"
-#include "event_model.h"
-#include "form_definition.h"
-#include "form_interface.h"
+#include "pages/bindings.h"
+#include "pages/event_model.h"
+#include "pages/form_definition.h"
+#include "pages/form_interface.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
