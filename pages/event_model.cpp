@@ -61,6 +61,18 @@ void EventModel::raise(FormInterface& form, ControlName control, Event event) {
     --nesting_;
 }
 
+void EventModel::userMovedFocus(FormInterface& form, ControlName control) {
+    if (focusQuiet_ == 0) {
+        raise(form, control, Event::FocusGained);
+    }
+}
+
+void EventModel::userMovedWindow(FormInterface& form) {
+    if (windowQuiet_ == 0) {
+        raise(form, kMainWindow, Event::WindowMoved);
+    }
+}
+
 void EventModel::pressFocusKey(FormInterface& form, ControlName focused, FocusKey key) {
     const ControlName target = focusTarget(focused, key);
     if (!target.empty()) {

@@ -64,15 +64,43 @@ class EventModel {
     void raise(FormInterface& form, ControlName control, Event event);
 
     // setFocus as page logic sees it: nothing when the control holds the focus already or
-    // takes none; otherwise placeFocus() moves the focus, then the focus handler runs.
+    // takes none; otherwise placeFocus() moves the focus quietly, then the focus handler runs.
     template <typename PlaceFocus>
     void setFocus(FormInterface& form, ControlName control, PlaceFocus&& placeFocus) {
         if (form.hasFocus(control) || !takesFocus(control)) {
             return;
         }
-        placeFocus();
+        {
+            const Quiet quiet(focusQuiet_);
+            placeFocus();
+        }
         raise(form, control, Event::FocusGained);
     }
+
+    // The window reports that the user moved the focus to `control` (a click): its focus
+    // handler runs, unless the move is the window's own (see quietFocus).
+    void userMovedFocus(FormInterface& form, ControlName control);
+
+    // The window reports that the user moved, minimised, maximised or restored it: the
+    // window's moved handler runs, unless the change is page logic's own (see quietWindow).
+    void userMovedWindow(FormInterface& form);
+
+    // While the returned guard lives, focus moves the window makes on its own (setFocus placing
+    // the focus, a page change moving it, the window putting it back) are not the user's and
+    // raise nothing.
+    class [[nodiscard]] Quiet {
+      public:
+        explicit Quiet(int& depth) : depth_(depth) { ++depth_; }
+        ~Quiet() { --depth_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+      private:
+        int& depth_;
+    };
+    Quiet quietFocus() { return Quiet(focusQuiet_); }
+    // The same for the window's visibility and state while page logic changes them.
+    Quiet quietWindow() { return Quiet(windowQuiet_); }
 
     // A focus key pressed while `focused` holds the focus (empty: nothing does).
     void pressFocusKey(FormInterface& form, ControlName focused, FocusKey key);
@@ -92,6 +120,8 @@ class EventModel {
     EventRoute route_;
     int nesting_ = 0;
     int deepest_ = 0;
+    int focusQuiet_ = 0;
+    int windowQuiet_ = 0;
     bool ended_ = false;
 };
 

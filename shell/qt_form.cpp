@@ -27,18 +27,6 @@ namespace steel {
 
 namespace {
 
-// Counts a section during which focus events come from the shell or from Qt, not the user.
-class Quiet {
-  public:
-    explicit Quiet(int& depth) : depth_(depth) { ++depth_; }
-    ~Quiet() { --depth_; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-  private:
-    int& depth_;
-};
-
 // What a line edit shows selected, to be put back after Qt has moved the focus away and back.
 struct EditSelection {
     int start = -1;
@@ -185,10 +173,7 @@ void QtForm::setFocus(ControlName control) {
     if (widget == nullptr) {
         return;
     }
-    events_.setFocus(*this, control, [&] {
-        const Quiet quiet(quiet_);
-        widget->setFocus(Qt::OtherFocusReason);
-    });
+    events_.setFocus(*this, control, [widget] { widget->setFocus(Qt::OtherFocusReason); });
 }
 
 void QtForm::setSelection(ControlName box, int start, int length) {
@@ -235,7 +220,7 @@ bool QtForm::isVisible() const {
 }
 
 void QtForm::setVisible(bool visible) {
-    const Quiet quiet(windowQuiet_);
+    const auto quiet = events_.quietWindow();
     if (visible && window_.isMinimized()) {
         // A window hidden while minimised comes back at its normal size: X11 maps a minimised
         // window iconic, and the window manager's late report of that would read as the user
@@ -253,7 +238,7 @@ int QtForm::windowState() const {
 }
 
 void QtForm::setWindowState(int state) {
-    const Quiet quiet(windowQuiet_);
+    const auto quiet = events_.quietWindow();
     const Qt::WindowStates others =
         window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     switch (state) {
@@ -330,7 +315,7 @@ void QtForm::showPage(TabControl& tabs, int index) {
     QWidget* holder = window_.focusWidget();
     auto* edit = qobject_cast<QLineEdit*>(holder);
     const EditSelection selection = selectionOf(edit);
-    const Quiet quiet(quiet_);
+    const auto quiet = events_.quietFocus();
     tabs.setCurrentIndex(index);
     if (window_.focusWidget() != holder) {
         if (holder != nullptr) {
@@ -402,10 +387,7 @@ void QtForm::handleWindowEvent(const QEvent& event) {
                window_.windowState()) {
         return;
     }
-    if (windowQuiet_ > 0) {
-        return;
-    }
-    raise(kMainWindow, Event::WindowMoved);
+    events_.userMovedWindow(*this);
 }
 
 bool QtForm::eventFilter(QObject* watched, QEvent* event) {
@@ -440,11 +422,10 @@ bool QtForm::eventFilter(QObject* watched, QEvent* event) {
     const ControlName name = control.name;
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Only a click is a user's focus move; Tab and Enter are stepped here, and the rest
-        // (window activation, a page being hidden, the shell's own setFocus) raise nothing.
-        if (quiet_ == 0 &&
-            static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-            raise(name, Event::FocusGained);
+        // Only a click is a user's focus move; Tab and Enter are stepped by the event model,
+        // and the rest (window activation, a page being hidden) raise nothing.
+        if (static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            events_.userMovedFocus(*this, name);
         }
         return false;
     case QEvent::KeyPress:

@@ -94,8 +94,6 @@ class QtForm final : public QObject, public FormInterface {
     QSystemTrayIcon* tray_ = nullptr;                         // owned by the window
     std::map<const QObject*, const ControlDef*> definitions_; // definitions live for the program
     std::set<const QObject*> surfaces_; // the window's own surface: see addSurface
-    int quiet_ = 0;                     // > 0 while the shell itself moves the focus
-    int windowQuiet_ = 0; // > 0 while page logic changes the window's visibility or state
 };
 
 } // namespace steel

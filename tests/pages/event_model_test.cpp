@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace steel {
@@ -90,6 +91,30 @@ TEST(EventModel, SetFocusMovesAndRaisesOnlyForAControlThatTakesIt) {
     EXPECT_EQ(focused, (std::vector<std::string>{"编辑框4", "超级列表框1"}));
     events.pressFocusKey(form, "编辑框1", FocusKey::Tab);
     EXPECT_EQ(form.log.back(), "focus 编辑框4");
+}
+
+TEST(EventModel, TheWindowsOwnFocusAndWindowChangesRaiseNothing) {
+    testing::RecordingForm form;
+    std::vector<std::pair<std::string, Event>> raised;
+    EventModel events([&](FormInterface&, ControlName control, Event event) {
+        raised.emplace_back(control, event);
+    });
+    {
+        const auto quietFocus = events.quietFocus();
+        const auto quietWindow = events.quietWindow();
+        events.userMovedFocus(form, "编辑框3");
+        events.userMovedWindow(form);
+    }
+    EXPECT_TRUE(raised.empty());
+    // setFocus places the focus quietly: a notice the placing sends is not the user's.
+    events.setFocus(form, "编辑框3", [&] { events.userMovedFocus(form, "编辑框3"); });
+    events.userMovedFocus(form, "编辑框2");
+    events.userMovedWindow(form);
+    const std::vector<std::pair<std::string, Event>> expected{
+        {"编辑框3", Event::FocusGained},
+        {"编辑框2", Event::FocusGained},
+        {std::string(kMainWindow), Event::WindowMoved}};
+    EXPECT_EQ(raised, expected);
 }
 
 } // namespace

@@ -168,7 +168,7 @@ void HeadlessForm::changeWindowState(int state) {
         return;
     }
     windowState_ = state;
-    raise(kMainWindow, Event::WindowMoved);
+    events_.userMovedWindow(*this);
 }
 
 void HeadlessForm::minimise() {
