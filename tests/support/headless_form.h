@@ -10,6 +10,7 @@
 #include "pages/form_interface.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
