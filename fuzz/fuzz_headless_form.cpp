@@ -3,11 +3,10 @@
 // and tabs, Tab, Shift+Tab, Enter, arrow keys and the copy button. After every action each
 // output field must hold a well-formed result of its page, and handlers must not nest
 // beyond a fixed bound.
-#include "number/number_text.h"
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
-#include "sections/section_tables.h"
+#include "tests/support/headless_form.h"
 #include "tests/support/output_rules.h"
+#include "tests/support/steps.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 namespace {
 
 using steel::ControlName;
+using steel::testing::Step;
 
 void checkOutputs(const steel::HeadlessForm& form) {
     for (const steel::ControlDef& control : steel::controlDefinitions()) {
@@ -31,9 +31,9 @@ void checkOutputs(const steel::HeadlessForm& form) {
     }
 }
 
-constexpr std::string_view kKeys[] = {
-    "0", "1", "2", "3", "5", "9", ".", "*", "/", "+", "-", "(", ")", "e", " ", "x",
-    "１", "．", "＊", "　", "钢", "×", "\xff", "1e400", "3*6", "1e308"};
+constexpr std::string_view kKeys[] = {"0",  "1",  "2",  "3", "5",    "9",     ".",   "*",    "/",
+                                      "+",  "-",  "(",  ")", "e",    " ",     "x",   "１",   "．",
+                                      "＊", "　", "钢", "×", "\xff", "1e400", "3*6", "1e308"};
 
 struct Driver {
     Driver(const std::uint8_t* bytes, std::size_t count) : data(bytes), size(count) {}
@@ -60,20 +60,33 @@ struct Driver {
         return text;
     }
 
-    void act(steel::HeadlessForm& form) {
+    // The next user action the bytes describe, in the steps the tests speak.
+    Step nextStep() {
         switch (next() % 12) {
-        case 0: form.typeText(someText()); break;
-        case 1: form.paste(someText()); break;
-        case 2: form.pressBackspace(); break;
-        case 3: form.clickField(pick(editBoxes)); break;
-        case 4: form.clickRow(pick(tables), next() % 100 - 2); break;
-        case 5: form.pressArrow(pick(tables), next() % 2 == 0 ? 1 : -1); break;
-        case 6: form.clickTab(pick(tabControls), next() % 15); break;
-        case 7: form.pressTab(); break;
-        case 8: form.pressShiftTab(); break;
-        case 9: form.pressEnter(); break;
-        case 10: form.clickControl("按钮_复制"); break;
-        default: form.paste(std::string(std::size_t(next()) * 64, '9')); break;
+        case 0:
+            return {Step::Type, {}, 0, someText()};
+        case 1:
+            return {Step::Paste, {}, 0, someText()};
+        case 2:
+            return {Step::Backspace};
+        case 3:
+            return {Step::Field, pick(editBoxes)};
+        case 4:
+            return {Step::Row, pick(tables), next() % 100 - 2};
+        case 5:
+            return {Step::Arrow, pick(tables), next() % 2 == 0 ? 1 : -1};
+        case 6:
+            return {Step::Tab, pick(tabControls), next() % 15};
+        case 7:
+            return steel::testing::press(steel::testing::kTab);
+        case 8:
+            return steel::testing::press(steel::testing::kShiftTab);
+        case 9:
+            return steel::testing::press(steel::testing::kEnter);
+        case 10:
+            return steel::testing::clickButton(steel::testing::kCopyButton);
+        default:
+            return {Step::Paste, {}, 0, std::string(std::size_t(next()) * 64, '9')};
         }
     }
 };
@@ -95,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.show();
     checkOutputs(form);
     while (driver.at < size) {
-        driver.act(form);
+        steel::testing::play(form, driver.nextStep());
         checkOutputs(form);
     }
     return 0;

@@ -1,11 +1,11 @@
 #include "number_text.h"
 
 #include "decimal.h"
+#include "text_units.h"
 #include "utf8_scan.h"
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -209,18 +209,7 @@ double nudgedRound(double value) {
 }
 
 int textLength(std::string_view text) {
-    long long length = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        if (byte < 0x80) {
-            ++length;
-            ++pos;
-        } else {
-            length += 2;
-            pos += utf8::decodeUnit(text, pos).length;
-        }
-    }
-    return static_cast<int>(std::min<long long>(length, INT_MAX));
+    return unitsBefore(text, text.size());
 }
 
 std::string trimSpaces(std::string_view text) {

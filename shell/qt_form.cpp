@@ -7,7 +7,6 @@
 #include "tray.h"
 
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,18 +26,6 @@
 namespace steel {
 
 namespace {
-
-// Counts a section during which focus events come from the shell or from Qt, not the user.
-class Quiet {
-  public:
-    explicit Quiet(int& depth) : depth_(depth) { ++depth_; }
-    ~Quiet() { --depth_; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-  private:
-    int& depth_;
-};
 
 // What a line edit shows selected, to be put back after Qt has moved the focus away and back.
 struct EditSelection {
@@ -65,11 +52,6 @@ void restoreSelection(QLineEdit* edit, const EditSelection& selection) {
     }
 }
 
-bool isKind(ControlName name, ControlKind kind) {
-    const ControlDef* control = findControl(name);
-    return control != nullptr && control->kind == kind;
-}
-
 } // namespace
 
 void SystemClipboard::setText(std::string_view utf8) {
@@ -77,13 +59,8 @@ void SystemClipboard::setText(std::string_view utf8) {
 }
 
 QtForm::QtForm(MainWindow& window, EventRoute route, Desktop* desktop)
-    : window_(window), route_(std::move(route)),
+    : window_(window), events_(std::move(route)),
       desktop_(desktop != nullptr ? *desktop : systemDesktop_) {
-    if (!route_) {
-        route_ = [](FormInterface& form, ControlName control, Event event) {
-            dispatch(form, control, event);
-        };
-    }
     for (const MainWindow::BuiltControl& built : window_.builtControls()) {
         bind(*built.definition, *built.widget);
     }
@@ -139,28 +116,16 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
     case ControlKind::Button:
         connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this,
                 [this, name] { raise(name, Event::Clicked); });
-        widget.setFocusPolicy(Qt::NoFocus); // a click leaves the focus where it was
-        break;
-    case ControlKind::CheckBox:
-        widget.setFocusPolicy(Qt::NoFocus);
         break;
     default:
         break;
     }
+    if (!takesFocus(control.kind)) {
+        widget.setFocusPolicy(Qt::NoFocus); // a click on it leaves the focus where it was
+    }
     if (findHandler(name, Event::MouseMoved) != nullptr) {
         widget.setMouseTracking(true);
     }
-}
-
-void QtForm::raise(ControlName control, Event event) {
-    // Once the window is closing no event reaches page logic; the bound keeps a cycle of
-    // handlers from recursing without end.
-    if (closing_ || nesting_ >= HeadlessForm::kMaxNesting) {
-        return;
-    }
-    ++nesting_;
-    route_(*this, control, event);
-    --nesting_;
 }
 
 void QtForm::show() {
@@ -168,7 +133,7 @@ void QtForm::show() {
     if (tray_ == nullptr) {
         tray_ = installTrayIcon(window_, [this](Event event) { raise(kMainWindow, event); });
     }
-    setFocus(kFirstFocus);
+    events_.windowShown(*this);
 }
 
 // --- FormInterface ---
@@ -205,15 +170,10 @@ bool QtForm::hasFocus(ControlName control) const {
 
 void QtForm::setFocus(ControlName control) {
     QWidget* widget = window_.control(control);
-    if (widget == nullptr || hasFocus(control) ||
-        !(isKind(control, ControlKind::EditBox) || isKind(control, ControlKind::ListView))) {
+    if (widget == nullptr) {
         return;
     }
-    {
-        const Quiet quiet(quiet_);
-        widget->setFocus(Qt::OtherFocusReason);
-    }
-    raise(control, Event::FocusGained);
+    events_.setFocus(*this, control, [widget] { widget->setFocus(Qt::OtherFocusReason); });
 }
 
 void QtForm::setSelection(ControlName box, int start, int length) {
@@ -221,12 +181,10 @@ void QtForm::setSelection(ControlName box, int start, int length) {
     if (edit == nullptr) {
         return;
     }
-    const QString text = edit->text();
-    const long long from = std::max(start, 0);
-    const long long to = from + std::max(length, 0);
-    const int begin = positionOfUnits(text, from, false);
-    const int end = std::max(begin, positionOfUnits(text, to, true));
-    edit->setSelection(begin, end - begin);
+    const std::string text = toUtf8(edit->text());
+    const ByteRange bytes = selectedBytes(text, start, length);
+    const int begin = positionOfByte(text, bytes.begin);
+    edit->setSelection(begin, positionOfByte(text, bytes.end) - begin);
 }
 
 int QtForm::currentTab(ControlName tabControl) const {
@@ -262,7 +220,7 @@ bool QtForm::isVisible() const {
 }
 
 void QtForm::setVisible(bool visible) {
-    const Quiet quiet(windowQuiet_);
+    const auto quiet = events_.quietWindow();
     if (visible && window_.isMinimized()) {
         // A window hidden while minimised comes back at its normal size: X11 maps a minimised
         // window iconic, and the window manager's late report of that would read as the user
@@ -280,7 +238,7 @@ int QtForm::windowState() const {
 }
 
 void QtForm::setWindowState(int state) {
-    const Quiet quiet(windowQuiet_);
+    const auto quiet = events_.quietWindow();
     const Qt::WindowStates others =
         window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     switch (state) {
@@ -338,7 +296,7 @@ bool QtForm::hasSystemTray() const {
 }
 
 void QtForm::endProgram(int exitCode) {
-    closing_ = true;
+    events_.endProgram();
     desktop_.exitProgram(exitCode);
 }
 
@@ -357,7 +315,7 @@ void QtForm::showPage(TabControl& tabs, int index) {
     QWidget* holder = window_.focusWidget();
     auto* edit = qobject_cast<QLineEdit*>(holder);
     const EditSelection selection = selectionOf(edit);
-    const Quiet quiet(quiet_);
+    const auto quiet = events_.quietFocus();
     tabs.setCurrentIndex(index);
     if (window_.focusWidget() != holder) {
         if (holder != nullptr) {
@@ -366,23 +324,6 @@ void QtForm::showPage(TabControl& tabs, int index) {
         } else if (QWidget* taken = window_.focusWidget()) {
             taken->clearFocus();
         }
-    }
-}
-
-void QtForm::stepFocus(int direction) {
-    const std::string_view focus = focusedControl();
-    if (const FocusCycle* cycle = focusCycleContaining(focus)) {
-        const auto fields = cycle->fields;
-        const auto count = std::ptrdiff_t(fields.size());
-        const auto at = std::find(fields.begin(), fields.end(), focus) - fields.begin();
-        setFocus(fields[std::size_t((at + direction + count) % count)]);
-        return;
-    }
-    // From a control in no cycle (an output clicked with the mouse) the keys enter its page's
-    // cycle from the nearer end.
-    const FocusCycle* cycle = focus.empty() ? nullptr : focusCycleOfPage(pageOf(focus));
-    if (cycle != nullptr && !cycle->fields.empty()) {
-        setFocus(direction > 0 ? cycle->fields.front() : cycle->fields.back());
     }
 }
 
@@ -399,14 +340,15 @@ bool QtForm::handleKey(const QKeyEvent& key) {
     }
     switch (key.key()) {
     case Qt::Key_Tab:
-        stepFocus(key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : +1);
+        pressFocusKey(key.modifiers().testFlag(Qt::ShiftModifier) ? FocusKey::ShiftTab
+                                                                  : FocusKey::Tab);
         return true;
     case Qt::Key_Backtab:
-        stepFocus(-1);
+        pressFocusKey(FocusKey::ShiftTab);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        stepFocus(+1);
+        pressFocusKey(FocusKey::Enter);
         return true;
     case Qt::Key_Escape:
         window_.close();
@@ -445,10 +387,7 @@ void QtForm::handleWindowEvent(const QEvent& event) {
                window_.windowState()) {
         return;
     }
-    if (windowQuiet_ > 0) {
-        return;
-    }
-    raise(kMainWindow, Event::WindowMoved);
+    events_.userMovedWindow(*this);
 }
 
 bool QtForm::eventFilter(QObject* watched, QEvent* event) {
@@ -463,7 +402,7 @@ bool QtForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         switch (event->type()) {
         case QEvent::Close:
-            closing_ = true;
+            events_.endProgram(); // a closing window raises nothing more
             return false;
         case QEvent::KeyPress:
             return handleKey(static_cast<const QKeyEvent&>(*event));
@@ -483,11 +422,10 @@ bool QtForm::eventFilter(QObject* watched, QEvent* event) {
     const ControlName name = control.name;
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Only a click is a user's focus move; Tab and Enter are stepped here, and the rest
-        // (window activation, a page being hidden, the shell's own setFocus) raise nothing.
-        if (quiet_ == 0 &&
-            static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-            raise(name, Event::FocusGained);
+        // Only a click is a user's focus move; Tab and Enter are stepped by the event model,
+        // and the rest (window activation, a page being hidden) raise nothing.
+        if (static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            events_.userMovedFocus(*this, name);
         }
         return false;
     case QEvent::KeyPress:

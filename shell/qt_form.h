@@ -8,6 +8,7 @@
 #include "main_window.h"
 
 #include "pages/bindings.h"
+#include "pages/event_model.h"
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
 
@@ -34,7 +35,7 @@ class SystemClipboard final : public Clipboard {
 class QtForm final : public QObject, public FormInterface {
   public:
     // Where the form sends each event; the default runs the program's bindings.
-    using EventRoute = std::function<void(FormInterface&, ControlName, Event)>;
+    using EventRoute = EventModel::EventRoute;
 
     // The desktop defaults to the real one; tests pass a stand-in.
     explicit QtForm(MainWindow& window, EventRoute route = {}, Desktop* desktop = nullptr);
@@ -75,9 +76,9 @@ class QtForm final : public QObject, public FormInterface {
 
   private:
     void bind(const ControlDef& control, QWidget& widget);
-    void raise(ControlName control, Event event);
+    void raise(ControlName control, Event event) { events_.raise(*this, control, event); }
     void showPage(TabControl& tabs, int index);
-    void stepFocus(int direction);
+    void pressFocusKey(FocusKey key) { events_.pressFocusKey(*this, focusedControl(), key); }
     bool handleKey(const QKeyEvent& key);
     bool handleMouse(ControlName control, const QWidget& widget, const QEvent& event);
     void handleWindowEvent(const QEvent& event);
@@ -86,17 +87,13 @@ class QtForm final : public QObject, public FormInterface {
     QLineEdit* editBox(ControlName box) const;
 
     MainWindow& window_;
-    EventRoute route_;
+    EventModel events_;
     SystemDesktop systemDesktop_;
     Desktop& desktop_;
     SystemClipboard clipboard_;
     QSystemTrayIcon* tray_ = nullptr;                         // owned by the window
     std::map<const QObject*, const ControlDef*> definitions_; // definitions live for the program
     std::set<const QObject*> surfaces_; // the window's own surface: see addSurface
-    int quiet_ = 0;                     // > 0 while the shell itself moves the focus
-    int windowQuiet_ = 0; // > 0 while page logic changes the window's visibility or state
-    int nesting_ = 0;     // handlers running inside one another
-    bool closing_ = false;
 };
 
 } // namespace steel

@@ -17,21 +17,9 @@ inline std::string toUtf8(const QString& text) {
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
-// The QString position `units` of the legacy width into the text (an ASCII character counts
-// 1, any other 2), so a selection given in those units covers the same characters. Inside a
-// two-unit character the position falls before it, or after it when `roundUp`; past the end,
-// the end.
-inline int positionOfUnits(const QString& text, long long units, bool roundUp) {
-    int position = 0;
-    for (long long used = 0; position < text.size() && used < units;) {
-        const int width = text.at(position).unicode() < 0x80 ? 1 : 2;
-        if (used + width > units && !roundUp) {
-            break;
-        }
-        used += width;
-        position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
-    }
-    return position;
+// The QString position of a byte offset into the UTF-8 form of the same text.
+inline int positionOfByte(std::string_view utf8, std::size_t offset) {
+    return int(toQt(utf8.substr(0, offset)).size());
 }
 
 } // namespace steel

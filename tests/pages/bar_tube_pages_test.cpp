@@ -4,9 +4,9 @@
 #include "pages/bar_tube_pages.h"
 #include "pages/bindings.h"
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
-#include "recording_form.h"
-#include "user_story.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/recording_form.h"
+#include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ std::vector<Step> fill(const PageUnderTest& page, std::vector<std::string_view> 
     std::vector<Step> steps{clickTab("选择夹1", page.tab), expectFocus(page.inputs.front())};
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) {
-            steps.push_back(press(kTabKey));
+            steps.push_back(press(kTab));
         }
         steps.push_back(type(page.inputs[i], values[i]));
     }
@@ -86,21 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
         Story{"every key recomputes",
               then(fill(kRoundBar, {"1"}),
                    {expect("编辑框50", "0.006"), type("编辑框48", "2"), expect("编辑框50", "0.888"),
-                    press(kTabKey), type("编辑框49", "1"), expect("编辑框51", "0.89"),
+                    press(kTab), type("编辑框49", "1"), expect("编辑框51", "0.89"),
                     type("编辑框49", "0"), expect("编辑框51", "8.88")})},
         Story{"2*3 counts as 2 until the diameter field is entered",
               then(fill(kRoundBar, {"12", "2*3"}),
-                   {expect("编辑框49", "2*3"), expect("编辑框51", "1.78"), press(kShiftTabKey),
+                   {expect("编辑框49", "2*3"), expect("编辑框51", "1.78"), press(kShiftTab),
                     expectFocus("编辑框48"), expect("编辑框49", "6"), expect("编辑框51", "5.33")})},
         Story{
             "moving between the other inputs never evaluates the length",
             then(fill(kFlatBar, {"50", "5", "2*3"}),
-                 {expect("编辑框58", "3.93"), press(kShiftTabKey), clickField("编辑框57"),
-                  press(kShiftTabKey), press(kTabKey), expect("编辑框57", "2*3"), press(kEnterKey),
+                 {expect("编辑框58", "3.93"), press(kShiftTab), clickField("编辑框57"),
+                  press(kShiftTab), press(kTab), expect("编辑框57", "2*3"), press(kEnter),
                   expectFocus("编辑框61"), expect("编辑框57", "6"), expect("编辑框58", "11.78")})},
         Story{"Tab into an input selects its text, so typing replaces it",
               then(fill(kRoundPipe, {"89", "4", "6"}),
-                   {press(kTabKey), expectFocus("编辑框55"), type("编辑框55", "60"),
+                   {press(kTab), expectFocus("编辑框55"), type("编辑框55", "60"),
                     expect("编辑框55", "60"), expect("编辑框53", "5.524"),
                     expect("编辑框52", "33.14")})},
         Story{"leaving the page and coming back evaluates the length again",
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
               then(fill(kRoundBar, {"abc", "6"}), shows(kRoundBar, "0.000", "0.00"))},
         Story{"a length that is no expression is emptied",
               then(fill(kRoundBar, {"12", "abc"}),
-                   {press(kTabKey), expect("编辑框49", ""), expect("编辑框51", "0.00")})},
+                   {press(kTab), expect("编辑框49", ""), expect("编辑框51", "0.00")})},
         Story{"a wall thicker than the pipe weighs negative",
               then(fill(kRoundPipe, {"4", "89", "2"}), shows(kRoundPipe, "-186.553", "-373.11"))},
         Story{"a wall thicker than half the sides weighs negative",
@@ -124,18 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
         // of an infinite weight is infinite, not the length.
         Story{"a diameter too big for a double",
               then(fill(kRoundBar, {"1e308", "6"}), shows(kRoundBar, "1.#INF", "1.#INF"))},
-        Story{
-            "infinity minus infinity in the pipe formula",
-            then(fill(kRoundPipe, {"1e400", "1e400", "6"}), shows(kRoundPipe, "-1.#IND", "-1.#IND"))},
-        Story{"a negative infinite diameter",
-              then(fill(kRoundPipe, {"-1e400", "1", "6"}), shows(kRoundPipe, "-1.#INF", "-1.#INF"))},
+        Story{"infinity minus infinity in the pipe formula",
+              then(fill(kRoundPipe, {"1e400", "1e400", "6"}),
+                   shows(kRoundPipe, "-1.#IND", "-1.#IND"))},
+        Story{"a negative infinite diameter", then(fill(kRoundPipe, {"-1e400", "1", "6"}),
+                                                   shows(kRoundPipe, "-1.#INF", "-1.#INF"))},
         Story{"sides beyond single precision", then(fill(kRectTube, {"1e308", "1e308", "1", "2"}),
                                                     shows(kRectTube, "1.#INF", "1.#INF"))},
-        Story{"a wall beyond single precision",
-              then(fill(kRectTube, {"1", "1", "1e39", "2"}), shows(kRectTube, "-1.#IND", "-1.#IND"))},
+        Story{"a wall beyond single precision", then(fill(kRectTube, {"1", "1", "1e39", "2"}),
+                                                     shows(kRectTube, "-1.#IND", "-1.#IND"))},
         Story{"a length beyond a double's range is emptied on entry",
               then(fill(kFlatBar, {"50", "5", "1e400"}),
-                   {expect("编辑框58", "1.#INF"), press(kTabKey), expect("编辑框57", ""),
+                   {expect("编辑框58", "1.#INF"), press(kTab), expect("编辑框57", ""),
                     expect("编辑框58", "0.00")})}));
 
 // The handbook's figures straight from the formulas, with the rounding the page shows.

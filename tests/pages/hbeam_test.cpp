@@ -2,9 +2,9 @@
 // difference, the total from the weight as displayed, and the focus handling of its inputs.
 #include "pages/bindings.h"
 #include "pages/hbeam_calc_page.h"
-#include "pages/headless_form.h"
-#include "recording_form.h"
-#include "user_story.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/recording_form.h"
+#include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
 
@@ -132,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                            expect("编辑框95", "3*6"), expect("编辑框91", "146.20")})},
         Story{"Tab steps through the inputs and evaluates the length",
               with200Beam({clickField("编辑框95"), type("编辑框95", "2*3"),
-                           expect("编辑框91", "97.47"), press(kTabKey), expectFocus("编辑框96"),
-                           expect("编辑框95", "6"), expect("编辑框91", "292.40"),
-                           press(kShiftTabKey), expectFocus("编辑框95"), press(kEnterKey),
-                           expectFocus("编辑框96"), expect("编辑框91", "292.40")})},
+                           expect("编辑框91", "97.47"), press(kTab), expectFocus("编辑框96"),
+                           expect("编辑框95", "6"), expect("编辑框91", "292.40"), press(kShiftTab),
+                           expectFocus("编辑框95"), press(kEnter), expectFocus("编辑框96"),
+                           expect("编辑框91", "292.40")})},
         Story{"the single-precision area",
               {clickTab("选择夹1", 4), clickTab("选择夹3", 1), type("编辑框96", "657"),
                clickField("编辑框92"), type("编辑框92", "477"), clickField("编辑框93"),

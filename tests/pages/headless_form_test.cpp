@@ -1,6 +1,6 @@
 // The event model of the headless form, with handlers of the test's own: which events each
 // operation and user action raises, in which order, and how deep they nest.
-#include "pages/headless_form.h"
+#include "tests/support/headless_form.h"
 
 #include "number/number_text.h"
 

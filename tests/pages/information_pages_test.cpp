@@ -2,7 +2,7 @@
 // where a label keeps none of its own, the two QR pictures, and no control that ever takes the
 // focus or moves it.
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
+#include "tests/support/headless_form.h"
 
 #include <gtest/gtest.h>
 

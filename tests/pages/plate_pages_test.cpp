@@ -2,10 +2,10 @@
 // "花纹钢板" (chequer plate from a table row and an area), as the salesperson uses them.
 #include "number/number_text.h"
 #include "pages/bindings.h"
-#include "pages/headless_form.h"
 #include "pages/plate_pages.h"
-#include "recording_form.h"
-#include "user_story.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/recording_form.h"
+#include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ std::vector<Step> expectPlate(std::string_view perSquareMetre, std::string_view 
 
 // Enters a plate input by Tab, which keeps the whole text selected, and types over it.
 std::vector<Step> retype(std::string_view box, std::string_view text) {
-    return {press(kTabKey), expectFocus(box), type(box, text)};
+    return {press(kTab), expectFocus(box), type(box, text)};
 }
 
 std::vector<Step> join(std::vector<std::vector<Step>> parts) {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
               join({{clickField("编辑框4")},
                     retype("编辑框3", "12*2"),
                     expectPlate("78.500", "26.400", "2.072"),
-                    {press(kTabKey), press(kShiftTabKey), press(kEnterKey), clickField("编辑框1"),
+                    {press(kTab), press(kShiftTab), press(kEnter), clickField("编辑框1"),
                      expect("编辑框3", "12*2"), expect("编辑框6", "26.400")}})},
         Story{"non-numeric thickness reads as 0", join({kFromQuantity, retype("编辑框1", "abc"),
                                                         expectPlate("0.000", "26.400", "0.000")})},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                type("编辑框12", "5"), expect("编辑框12", "5"), expect("编辑框10", "113.00")}},
         Story{"Shift+Tab to the table evaluates the area",
               {clickRow(kChequerTable, 0), clickField("编辑框12"), type("编辑框12", "1.5*2"),
-               press(kShiftTabKey), expectFocus(kChequerTable), expect("编辑框12", "3"),
+               press(kShiftTab), expectFocus(kChequerTable), expect("编辑框12", "3"),
                expect("编辑框10", "67.80")}},
         Story{"the same row twice",
               {clickField("编辑框12"), type("编辑框12", "4"), clickRow(kChequerTable, 1),

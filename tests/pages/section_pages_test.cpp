@@ -4,11 +4,11 @@
 #include "number/number_text.h"
 #include "pages/bindings.h"
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
 #include "pages/section_pages.h"
-#include "recording_form.h"
 #include "sections/section_tables.h"
-#include "user_story.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/recording_form.h"
+#include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
 
@@ -256,7 +256,7 @@ TEST(SectionStory, EveryPageCopiesItsOwnColumns) {
     for (const PageRowCase& c : cases) {
         const SectionPage& page = pageOf(c.table);
         HeadlessForm form;
-        runStory(form, {c.table,
+        runStory(form, {std::string(c.table),
                         {clickField(page.length), type(page.length, "4"), clickRow(page.table, 1),
                          expect(page.model, c.model), expect(page.weight, c.weight),
                          expect(page.total, c.total), expect(page.length, "4")}});

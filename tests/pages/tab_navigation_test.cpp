@@ -1,9 +1,9 @@
 // Clicking a tab moves the focus to the entry field of the page now shown, passing through
 // the plate thickness 编辑框1 for every page after a tab control's first test.
 #include "pages/bindings.h"
-#include "pages/headless_form.h"
-#include "recording_form.h"
-#include "user_story.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/recording_form.h"
+#include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // copy button, as the salesperson uses them.
 #include "number/number_text.h"
 #include "pages/bindings.h"
-#include "pages/headless_form.h"
 #include "pages/tool_pages.h"
-#include "recording_form.h"
-#include "user_story.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/recording_form.h"
+#include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST_P(WeighingTable, ShowsToleranceAndWeightToSettle) {
     if (!c.shipped.empty()) {
         steps.push_back(type(kShipped, c.shipped));
     }
-    steps.push_back(press(kTabKey));
+    steps.push_back(press(kTab));
     if (!c.received.empty()) {
         steps.push_back(type(kReceived, c.received));
     }
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                write(kReceived, "99"), expect(kTolerance, ""), expect(kToSettle, ""),
                clickTab("选择夹5", 0), write(kAmount, "5"), expect(kCapitals, "")}},
         Story{"Tab back into the shipped weight selects it for retyping",
-              {clickTab("选择夹1", 12), type(kShipped, "100"), press(kTabKey),
-               type(kReceived, "99.8"), press(kShiftTabKey), type(kShipped, "200"),
-               expect(kShipped, "200"), expect(kTolerance, "0.600"), expect(kToSettle, "99.600")}},
+              {clickTab("选择夹1", 12), type(kShipped, "100"), press(kTab), type(kReceived, "99.8"),
+               press(kShiftTab), type(kShipped, "200"), expect(kShipped, "200"),
+               expect(kTolerance, "0.600"), expect(kToSettle, "99.600")}},
         Story{"1234.5 in capitals",
               {clickTab("选择夹1", 12), clickTab("选择夹5", 1), type(kAmount, "1234.5"),
                expect(kCapitals, "壹仟贰佰叁拾肆元伍角整")}},

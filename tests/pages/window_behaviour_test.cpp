@@ -2,7 +2,7 @@
 // tray menu ends the program, minimising hides it, the check box keeps it on top, the link
 // labels glow red under the pointer and start their programs.
 #include "pages/bindings.h"
-#include "pages/headless_form.h"
+#include "tests/support/headless_form.h"
 
 #include <gtest/gtest.h>
 

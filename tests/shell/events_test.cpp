@@ -1,6 +1,6 @@
 // The window raises exactly the events of the page model, in its order and nesting, through
 // real Qt mouse and key events; focus moves Qt makes on its own raise nothing.
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "pages/form_definition.h"
 

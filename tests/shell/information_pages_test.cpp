@@ -1,6 +1,6 @@
 // The four pages under "关于" on screen: the QR pictures built into the program, every label's
 // look with its whole text, the white group boxes, and the slogan headings facing their lines.
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "looks.h"
 #include "window_pictures.h"

@@ -1,11 +1,11 @@
 // The same user stories on the headless form and on the real window, driven with Qt's own
 // mouse and key events: after every step every edit box holds the same text in both, and the
 // same control holds the keyboard focus.
-#include "user_steps.h"
-#include "window_driver.h"
+#include "tests/support/user_story.h"
+#include "tests/support/window_steps.h"
 
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
+#include "tests/support/headless_form.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,7 @@
 namespace steel {
 namespace {
 
-using testing::WindowDriver;
-
-struct Story {
-    std::string name;
-    std::vector<Step> steps;
-};
-
-void PrintTo(const Story& story, std::ostream* out) {
-    *out << story.name;
-}
+using namespace testing;
 
 // A long paste of what a clipboard may hold: digits, operators, brackets, Chinese text.
 std::string longPaste() {
@@ -214,7 +205,9 @@ TEST_P(Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
     const Story& story = GetParam();
     for (std::size_t index = 0; index < story.steps.size(); ++index) {
         const Step& step = story.steps[index];
-        SCOPED_TRACE("step " + std::to_string(index));
+        SCOPED_TRACE("step " + std::to_string(index) + ": " + describe(step));
+        checkStep(headless, headless.focusedControl(), step);
+        checkStep(window.form, window.form.focusedControl(), step);
         play(headless, step);
         play(window, step);
         for (const ControlDef& control : controlDefinitions()) {
@@ -224,9 +217,6 @@ TEST_P(Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
             }
         }
         ASSERT_EQ(window.form.focusedControl(), headless.focusedControl());
-        if (step.kind == Step::Expect) {
-            EXPECT_EQ(headless.readText(step.control), step.text) << step.control;
-        }
         if (step.kind == Step::Button && !headless.recordedClipboard().texts.empty()) {
             EXPECT_EQ(toUtf8(QGuiApplication::clipboard()->text()),
                       headless.recordedClipboard().texts.back());

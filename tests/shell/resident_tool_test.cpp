@@ -1,12 +1,10 @@
 // The window as a resident tool, offscreen: the tray icon and its menu, hiding when minimised,
 // staying on top, the link labels' presses and hover colours, and the fixed command lines.
 // Tray activations are sent as Qt reports them; the desktop is a recording stand-in.
-#include "window_driver.h"
+#include "tests/support/window_steps.h"
 
 #include "desktop.h"
 #include "tray.h"
-
-#include "pages/headless_form.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -23,7 +21,7 @@
 namespace steel {
 namespace {
 
-using testing::WindowDriver;
+using namespace testing;
 using Reason = QSystemTrayIcon::ActivationReason;
 
 constexpr std::uint32_t kGreen = 0x008000;
@@ -33,12 +31,6 @@ constexpr std::uint32_t kBlack = 0x000000;
 class ResidentTool : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(driver.start()); }
-
-    void activateTray(Reason reason) {
-        QSystemTrayIcon* tray = driver.form.trayIcon();
-        ASSERT_NE(tray, nullptr);
-        Q_EMIT tray->activated(reason);
-    }
 
     // Opens the tray menu with a right click and, once it shows, clicks the item with that
     // text as a user does; returns the items the menu showed.
@@ -64,7 +56,7 @@ class ResidentTool : public ::testing::Test {
             menu->close();
         });
         QCursor::setPos(500, 500);
-        activateTray(QSystemTrayIcon::Context);
+        driver.activateTray(QSystemTrayIcon::Context);
         return shown;
     }
 
@@ -72,11 +64,6 @@ class ResidentTool : public ::testing::Test {
         auto* widget = driver.control<QLabel>(label);
         return widget == nullptr ? kNoColour
                                  : widget->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
-    }
-
-    // As the window system minimises it (the title-bar button, the taskbar): a state change.
-    void minimise() {
-        driver.window.setWindowState(driver.window.windowState() | Qt::WindowMinimized);
     }
 
     void hover(QWidget& widget, QPoint at) {
@@ -112,15 +99,12 @@ TEST_F(ResidentTool, TheTrayIconBelongsToTheWindowWithItsIconAndTip) {
 
 // The same tray and frame actions on the headless form and on the window leave the window in
 // the same state after every step.
-enum class Step { TrayClick, TrayDoubleClick, Minimise, Maximise, Move };
-
 TEST_F(ResidentTool, TrayAndFrameActionsLeaveTheWindowAsTheHeadlessForm) {
     const std::vector<std::vector<Step>> stories{
-        {Step::TrayClick, Step::TrayClick, Step::TrayClick, Step::TrayClick},
-        {Step::TrayDoubleClick, Step::TrayClick, Step::TrayDoubleClick},
-        {Step::Minimise, Step::TrayClick, Step::Move, Step::TrayClick, Step::TrayClick},
-        {Step::Maximise, Step::TrayClick, Step::TrayClick, Step::Minimise, Step::TrayDoubleClick,
-         Step::TrayClick},
+        {trayClick(), trayClick(), trayClick(), trayClick()},
+        {trayDoubleClick(), trayClick(), trayDoubleClick()},
+        {minimise(), trayClick(), moveWindow(), trayClick(), trayClick()},
+        {maximise(), trayClick(), trayClick(), minimise(), trayDoubleClick(), trayClick()},
     };
     for (std::size_t story = 0; story < stories.size(); ++story) {
         HeadlessForm headless;
@@ -128,31 +112,11 @@ TEST_F(ResidentTool, TrayAndFrameActionsLeaveTheWindowAsTheHeadlessForm) {
         driver.form.setVisible(true);
         driver.form.setWindowState(kStateNormal);
         for (std::size_t at = 0; at < stories[story].size(); ++at) {
-            MainWindow& window = driver.window;
-            switch (stories[story][at]) {
-            case Step::TrayClick:
-                headless.trayClick();
-                activateTray(QSystemTrayIcon::Trigger);
-                break;
-            case Step::TrayDoubleClick:
-                headless.trayDoubleClick();
-                activateTray(QSystemTrayIcon::Trigger);
-                activateTray(QSystemTrayIcon::DoubleClick);
-                break;
-            case Step::Minimise:
-                headless.minimise();
-                minimise();
-                break;
-            case Step::Maximise:
-                headless.maximise();
-                window.setWindowState(Qt::WindowMaximized);
-                break;
-            case Step::Move:
-                headless.moveWindow();
-                window.move(window.pos() + QPoint(7, 3));
-                break;
-            }
-            SCOPED_TRACE("story " + std::to_string(story) + ", step " + std::to_string(at));
+            const Step& step = stories[story][at];
+            play(headless, step);
+            play(driver, step);
+            SCOPED_TRACE("story " + std::to_string(story) + ", step " + std::to_string(at) + ": " +
+                         describe(step));
             EXPECT_EQ(driver.form.isVisible(), headless.isVisible());
             if (headless.isVisible()) {
                 EXPECT_EQ(driver.form.windowState(), headless.windowState());
@@ -162,9 +126,9 @@ TEST_F(ResidentTool, TrayAndFrameActionsLeaveTheWindowAsTheHeadlessForm) {
 }
 
 TEST_F(ResidentTool, ATrayClickShowsTheWindowRestoredAndActive) {
-    minimise();
+    driver.minimise();
     ASSERT_FALSE(driver.window.isVisible()) << "hidden to the tray";
-    activateTray(QSystemTrayIcon::Trigger);
+    driver.activateTray(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(driver.window.isVisible());
     EXPECT_FALSE(driver.window.isMinimized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&driver.window));
@@ -173,7 +137,7 @@ TEST_F(ResidentTool, ATrayClickShowsTheWindowRestoredAndActive) {
 // Mended: without a tray there would be no way back to a hidden window.
 TEST_F(ResidentTool, WithoutATrayMinimisingOnlyMinimises) {
     driver.desktop.trayAvailable = false;
-    minimise();
+    driver.minimise();
     EXPECT_TRUE(driver.window.isVisible());
     EXPECT_EQ(driver.form.windowState(), kStateMinimised);
     driver.form.setWindowState(kStateNormal);
@@ -185,14 +149,14 @@ TEST_F(ResidentTool, ChoosingCloseInTheTrayMenuEndsTheProgramWithZeroAndNothingA
     const std::vector<QString> items = chooseInTrayMenu(QStringLiteral("关闭"));
     EXPECT_EQ(items, (std::vector<QString>{QStringLiteral("关闭"), QStringLiteral("打开")}));
     EXPECT_EQ(driver.desktop.exitCode, 0);
-    activateTray(QSystemTrayIcon::Trigger);
+    driver.activateTray(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(driver.window.isVisible()) << "no handler runs once the program ends";
 }
 
 TEST_F(ResidentTool, ChoosingOpenOrNothingChangesNothing) {
     chooseInTrayMenu(QStringLiteral("打开"));
     EXPECT_TRUE(driver.window.isVisible());
-    activateTray(QSystemTrayIcon::Trigger);
+    driver.activateTray(QSystemTrayIcon::Trigger);
     ASSERT_FALSE(driver.window.isVisible());
     chooseInTrayMenu(QStringLiteral("打开"));
     chooseInTrayMenu(QString()); // closed without a choice

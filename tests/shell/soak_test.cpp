@@ -7,15 +7,15 @@
 //
 // KESTRUN_SOAK_ACTIONS sets the number of actions (20000 unless given), KESTRUN_SOAK_SEED the
 // seed (printed at the start), so any run can be repeated exactly.
-#include "user_steps.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
+#include "tests/support/window_steps.h"
 
 #include "tests/support/output_rules.h"
 
 #include "pages/bindings.h"
 #include "pages/form_definition.h"
-#include "pages/headless_form.h"
 #include "sections/section_tables.h"
+#include "tests/support/headless_form.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,7 +41,7 @@
 namespace steel {
 namespace {
 
-using testing::WindowDriver;
+using namespace testing;
 
 constexpr int kDefaultActions = 20000;
 constexpr std::uint32_t kDefaultSeed = 20190731;
@@ -329,7 +329,7 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
     ASSERT_EQ(problemAfterAction(true), "") << "after start-up";
     ActionSource source(seed, driver);
     std::deque<std::string> recent;
-    int tally[Step::Expect + 1] = {};
+    int tally[Step::Focus + 1] = {};
     for (int index = 0; index < count; ++index) {
         const Step action = source.next(index);
         ++tally[action.kind];

@@ -1,6 +1,6 @@
 // The window as the definition describes it: settings, every control in its place with its
 // look, the section tables, the tab headers, the start-up state and the accessible names.
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "looks.h"
 #include "placement.h"

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QWindow>
 
@@ -144,6 +145,19 @@ class WindowDriver {
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     }
+
+    // The tray icon activated as Qt reports it.
+    void activateTray(QSystemTrayIcon::ActivationReason reason) {
+        QSystemTrayIcon* tray = form.trayIcon();
+        ASSERT_NE(tray, nullptr);
+        Q_EMIT tray->activated(reason);
+    }
+
+    // As the window system minimises it (the title-bar button, the taskbar): a state change.
+    void minimise() { window.setWindowState(window.windowState() | Qt::WindowMinimized); }
+    void maximise() { window.setWindowState(Qt::WindowMaximized); }
+    // Dragged by its title bar.
+    void moveWindow() { window.move(window.pos() + QPoint(7, 3)); }
 
     RecordingDesktop desktop;
     MainWindow window;

@@ -1,11 +1,13 @@
-// A FormInterface without a window, built from the window definition: it holds texts, focus,
-// selections, list rows, current tabs, label colours and window state, raises events exactly
-// as the window does, and offers the user's actions as a story (type, click, press a key).
+// A FormInterface without a window, built from the window definition, for tests and the fuzz
+// target: it holds texts, focus, selections, list rows, current tabs, label colours and window
+// state, raises events through the event model exactly as the window does, and offers the
+// user's actions (type, click, press a key) and what the user then sees.
 #pragma once
 
-#include "bindings.h"
-#include "form_definition.h"
-#include "form_interface.h"
+#include "pages/bindings.h"
+#include "pages/event_model.h"
+#include "pages/form_definition.h"
+#include "pages/form_interface.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,16 +24,10 @@ class RecordingClipboard final : public Clipboard {
     std::vector<std::string> texts;
 };
 
-// A selection in the units of textLength: an ASCII character 1, any other 2.
-struct TextSelection {
-    int start = 0;
-    int length = 0;
-};
-
 class HeadlessForm final : public FormInterface {
   public:
     // Where the form sends each event; the default runs the program's bindings.
-    using EventRoute = std::function<void(FormInterface&, ControlName, Event)>;
+    using EventRoute = EventModel::EventRoute;
 
     HeadlessForm(); // every event through dispatch() and the bindings table
     explicit HeadlessForm(EventRoute route); // tests of the event model with their own handlers
@@ -102,9 +98,8 @@ class HeadlessForm final : public FormInterface {
     int trayMenuPopups() const { return trayMenuPopups_; }
     std::optional<int> exitCode() const { return exitCode_; } // set once the program ends
     // The deepest nesting of handlers seen so far (a handler inside a handler counts 2).
-    int deepestNesting() const;
-    // Events nested deeper than this are dropped, so a cycle of handlers cannot recurse forever.
-    static constexpr int kMaxNesting = 64;
+    int deepestNesting() const { return events_.deepestNesting(); }
+    static constexpr int kMaxNesting = EventModel::kMaxNesting;
 
   private:
     struct EditState {
@@ -114,15 +109,15 @@ class HeadlessForm final : public FormInterface {
         bool readOnly = false;
     };
 
-    void raise(ControlName control, Event event);
+    void raise(ControlName control, Event event) { events_.raise(*this, control, event); }
     EditState* editBox(ControlName box);
     const EditState* editBox(ControlName box) const;
     EditState* focusedEditable();
     void replaceSelection(EditState& box, std::string_view text);
-    void stepFocus(int direction);
+    void pressFocusKey(FocusKey key) { events_.pressFocusKey(*this, focus_, key); }
     void changeWindowState(int state);
 
-    EventRoute route_;
+    EventModel events_;
     std::map<std::string, EditState, std::less<>> edits_;
     std::map<std::string, int, std::less<>> selectedRows_;
     std::map<std::string, int, std::less<>> currentTabs_;
@@ -133,8 +128,6 @@ class HeadlessForm final : public FormInterface {
     int windowState_ = kStateNormal;
     bool onTop_ = false;
     bool systemTray_ = true;
-    int nesting_ = 0;
-    int deepestNesting_ = 0;
     RecordingClipboard clipboard_;
     std::vector<ExternalProgram> startedPrograms_;
     int trayMenuPopups_ = 0;

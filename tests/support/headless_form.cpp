@@ -1,0 +1,148 @@
+#include "tests/support/headless_form.h"
+
+#include "sections/section_tables.h"
+
+#include <utility>
+
+namespace steel {
+
+HeadlessForm::HeadlessForm() : HeadlessForm(EventRoute{}) {}
+
+HeadlessForm::HeadlessForm(EventRoute route) : events_(std::move(route)) {
+    for (const ControlDef& control : controlDefinitions()) {
+        const std::string name(control.name);
+        switch (control.kind) {
+        case ControlKind::EditBox: {
+            EditState& box = edits_[name];
+            box.text = std::string(control.text);
+            box.anchor = box.caret = box.text.size();
+            box.readOnly = effectiveStyle(control).readOnly;
+            break;
+        }
+        case ControlKind::ListView:
+            selectedRows_[name] = -1;
+            break;
+        case ControlKind::TabControl:
+            currentTabs_[name] = 0;
+            break;
+        case ControlKind::Label:
+            labelColours_[name] = effectiveStyle(control).colour;
+            break;
+        case ControlKind::CheckBox:
+            checked_[name] = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+HeadlessForm::EditState* HeadlessForm::editBox(ControlName box) {
+    const auto found = edits_.find(box);
+    return found == edits_.end() ? nullptr : &found->second;
+}
+
+const HeadlessForm::EditState* HeadlessForm::editBox(ControlName box) const {
+    const auto found = edits_.find(box);
+    return found == edits_.end() ? nullptr : &found->second;
+}
+
+HeadlessForm::EditState* HeadlessForm::focusedEditable() {
+    EditState* box = editBox(focus_);
+    return box != nullptr && !box->readOnly ? box : nullptr;
+}
+
+// --- FormInterface ---
+
+std::string HeadlessForm::readText(ControlName box) const {
+    const EditState* state = editBox(box);
+    return state != nullptr ? state->text : std::string();
+}
+
+void HeadlessForm::writeText(ControlName box, std::string_view text) {
+    EditState* state = editBox(box);
+    if (state == nullptr) {
+        return;
+    }
+    state->text = std::string(text);
+    state->anchor = state->caret = state->text.size();
+    raise(box, Event::TextChanged);
+}
+
+bool HeadlessForm::hasFocus(ControlName control) const {
+    return !focus_.empty() && focus_ == control;
+}
+
+void HeadlessForm::setFocus(ControlName control) {
+    events_.setFocus(*this, control, [&] { focus_ = std::string(control); });
+}
+
+void HeadlessForm::setSelection(ControlName box, int start, int length) {
+    EditState* state = editBox(box);
+    if (state == nullptr) {
+        return;
+    }
+    const ByteRange bytes = selectedBytes(state->text, start, length);
+    state->anchor = bytes.begin;
+    state->caret = bytes.end;
+}
+
+int HeadlessForm::currentTab(ControlName tabControl) const {
+    const auto found = currentTabs_.find(tabControl);
+    return found == currentTabs_.end() ? -1 : found->second;
+}
+
+int HeadlessForm::currentItem(ControlName table) const {
+    const auto found = selectedRows_.find(table);
+    return found == selectedRows_.end() ? -1 : found->second;
+}
+
+std::string HeadlessForm::itemText(ControlName table, int row, int column) const {
+    const SectionTable* data = findSectionTable(table);
+    return data != nullptr ? std::string(data->cell(row, column)) : std::string();
+}
+
+void HeadlessForm::setTextColour(ControlName label, std::uint32_t rgb) {
+    // Kept for any name, so that labels of pages defined later can be recoloured already.
+    labelColours_[std::string(label)] = rgb & 0xFFFFFFu;
+}
+
+bool HeadlessForm::isVisible() const {
+    return visible_;
+}
+
+void HeadlessForm::setVisible(bool visible) {
+    visible_ = visible;
+}
+
+int HeadlessForm::windowState() const {
+    return windowState_;
+}
+
+void HeadlessForm::setWindowState(int state) {
+    // 1 is "normal, centred on the screen": a position, not a state that reads back.
+    if (state >= kStateNormal && state <= kStateMaximised) {
+        windowState_ = state == kStateCentred ? kStateNormal : state;
+    }
+}
+
+void HeadlessForm::setAlwaysOnTop(bool onTop) {
+    onTop_ = onTop;
+}
+
+void HeadlessForm::startProgram(ExternalProgram program) {
+    startedPrograms_.push_back(program);
+}
+
+void HeadlessForm::popupTrayMenu() {
+    ++trayMenuPopups_;
+}
+
+void HeadlessForm::endProgram(int exitCode) {
+    if (!exitCode_.has_value()) {
+        exitCode_ = exitCode;
+    }
+    events_.endProgram();
+}
+
+} // namespace steel
