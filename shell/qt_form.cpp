@@ -123,7 +123,7 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
     if (!takesFocus(control.kind)) {
         widget.setFocusPolicy(Qt::NoFocus); // a click on it leaves the focus where it was
     }
-    if (findHandler(name, Event::MouseMoved) != nullptr) {
+    if (isBound(name, Event::MouseMoved)) {
         widget.setMouseTracking(true);
     }
 }
