@@ -194,9 +194,9 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built) {
         }
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.font(style)), FALSE);
         if (control.kind == ControlKind::TabControl) {
-            // The classic look: a page in the button face, as the labels on it assume, and
-            // headers on the left, which the visual styles do not draw.
-            SetWindowTheme(handle, L"", L"");
+            // The classic look (a theme name that matches none): a page in the button face, as
+            // the labels on it assume, and headers on the left, which visual styles do not draw.
+            SetWindowTheme(handle, L" ", L" ");
             SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
             addTabPages(handle, control.name);
         } else if (control.kind == ControlKind::GroupBox) {
