@@ -22,7 +22,8 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
