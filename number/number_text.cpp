@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace steel {
@@ -72,7 +73,7 @@ void appendExponentForm(std::string& text, const decimal::Digits& d) {
     const int magnitude = std::abs(d.exponent);
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-    text.append(static_cast<std::size_t>(std::max(0L, 3 - (end - digits))), '0');
+    text.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, 3 - (end - digits))), '0');
     text.append(digits, end);
 }
 

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the program and its tests need, only those that are missing.
-# Usage: tools/deps.sh run|test
+# Usage: tools/deps.sh run|test|windows
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-arphic-uming)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool xclip openbox trayer imagemagick
                desktop-file-utils appstream)
+# The Windows build: mingw-w64 cross compiler, GoogleTest's sources, Wine to run the tests,
+# NSIS and zip for the installer and the archive.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 nsis zip)
 
-wanted=("${build_packages[@]}")
-if [ "${1:-run}" = test ]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  run) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *)
+    echo "Usage: $0 run|test|windows" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Cross-builds the core and its tests for 64-bit Windows with mingw-w64 into build-windows/
+# and runs the tests under Wine, as root and without a display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/deps.sh windows
+jobs=$(nproc)
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DKESTRUN_SHELL=OFF -DKESTRUN_BENCH=OFF -DKESTRUN_FUZZ=OFF
+cmake --build build-windows -j "$jobs"
+ctest --test-dir build-windows --output-on-failure -j "$jobs"

@@ -1,0 +1,36 @@
+// Fonts and brushes made once per distinct look and freed with the window.
+#pragma once
+
+#include "pages/form_definition.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace steel::win32 {
+
+// #RRGGBB as the definition writes colours, to a COLORREF.
+constexpr COLORREF toColorRef(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+class GdiCache {
+  public:
+    GdiCache() = default;
+    GdiCache(const GdiCache&) = delete;
+    GdiCache& operator=(const GdiCache&) = delete;
+    ~GdiCache();
+
+    // The handbook face at the style's character height and weight, or the system's GUI font.
+    HFONT font(const LookStyle& style);
+    // A solid brush; kNoColour gives the window's button face.
+    HBRUSH brush(std::uint32_t rgb);
+
+  private:
+    std::map<std::pair<int, bool>, HFONT> fonts_;
+    std::map<std::uint32_t, HBRUSH> brushes_;
+};
+
+} // namespace steel::win32

@@ -1,0 +1,235 @@
+#include "window_builder.h"
+
+#include "sections/section_tables.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+namespace steel::win32 {
+namespace {
+
+constexpr int kFirstControlId = 1000;
+constexpr int kMaxNesting = 8; // the tree is a few levels deep; a faulty table cannot loop
+
+struct WindowKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+DWORD labelStyle(const ControlDef& control) {
+    if (control.align == Align::Centre) {
+        return SS_CENTER;
+    }
+    return control.wrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+}
+
+DWORD editStyle(const LookStyle& style) {
+    DWORD result = ES_AUTOHSCROLL;
+    result |= style.align == Align::Centre ? ES_CENTER : ES_LEFT;
+    result |= style.readOnly ? ES_READONLY : 0;
+    result |= style.takesFocus ? WS_TABSTOP : 0;
+    return result;
+}
+
+WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
+    const DWORD edge = style.border == Border::Sunken ? WS_EX_CLIENTEDGE : 0;
+    switch (control.kind) {
+    case ControlKind::TabControl:
+        return {WC_TABCONTROLW,
+                TCS_MULTILINE | (control.headers == HeaderSide::Left ? TCS_VERTICAL : 0u), 0};
+    case ControlKind::GroupBox:
+        return {WC_BUTTONW, BS_GROUPBOX, 0};
+    case ControlKind::Label:
+        return {WC_STATICW, SS_NOPREFIX | labelStyle(control), 0};
+    case ControlKind::EditBox:
+        return {WC_EDITW, editStyle(style), edge};
+    case ControlKind::ListView:
+        return {WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | WS_TABSTOP,
+                WS_EX_CLIENTEDGE};
+    case ControlKind::Picture:
+        return {WC_STATICW, SS_LEFT, 0};
+    case ControlKind::Button:
+        return {WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0};
+    case ControlKind::CheckBox:
+        return {WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP, 0};
+    }
+    return {WC_STATICW, 0, 0};
+}
+
+// A control's rectangle is relative to its parent (a tab control including its header, or a
+// group box); all controls here are children of the window itself.
+POINT originOf(std::string_view parent) {
+    POINT origin{0, 0};
+    for (int depth = 0; !parent.empty() && depth < kMaxNesting; ++depth) {
+        const ControlDef* holder = findControl(parent);
+        if (holder == nullptr) {
+            break;
+        }
+        origin.x += holder->rect.left;
+        origin.y += holder->rect.top;
+        parent = holder->parent;
+    }
+    return origin;
+}
+
+void addTabPages(HWND tabControl, std::string_view name) {
+    for (const TabPageDef& page : tabPagesOf(name)) {
+        std::wstring title = toWide(page.title);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = title.data();
+        SendMessageW(tabControl, TCM_INSERTITEMW, static_cast<WPARAM>(page.index),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void addTableColumns(HWND list, const SectionTable& table) {
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        const SectionColumn& column = table.columns[i];
+        std::wstring title = toWide(column.title);
+        LVCOLUMNW item{};
+        item.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        item.fmt = column.centred ? LVCFMT_CENTER : LVCFMT_LEFT;
+        item.cx = column.width;
+        item.pszText = title.data();
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void addTableRows(HWND list, const SectionTable& table) {
+    const int columns = static_cast<int>(table.columns.size());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            std::wstring text = toWide(table.cell(row, column));
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = row;
+            item.iSubItem = column;
+            item.pszText = text.data();
+            const UINT message = column == 0 ? LVM_INSERTITEMW : LVM_SETITEMW;
+            SendMessageW(list, message, 0, reinterpret_cast<LPARAM>(&item));
+        }
+    }
+}
+
+void fillSectionTable(HWND list, std::string_view name) {
+    const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+    if (const SectionTable* table = findSectionTable(name)) {
+        addTableColumns(list, *table);
+        addTableRows(list, *table);
+    }
+}
+
+// A group box paints only its frame and a tab control leaves its page to the background; the
+// controls over them are clipped out, so both fill themselves with the button face first.
+LRESULT CALLBACK faceFilledProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR) {
+    if (message == WM_ERASEBKGND) {
+        RECT inside;
+        GetClientRect(control, &inside);
+        FillRect(reinterpret_cast<HDC>(wParam), &inside, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+HWND createControl(HWND window, const ControlDef& control, const LookStyle& style, int id) {
+    const WindowKind kind = windowKind(control, style);
+    const POINT origin = originOf(control.parent);
+    const bool captioned =
+        control.kind != ControlKind::TabControl && control.kind != ControlKind::ListView;
+    const std::wstring text = captioned ? toWide(control.text) : std::wstring{};
+    return CreateWindowExW(kind.exStyle, kind.className, text.c_str(),
+                           WS_CHILD | WS_CLIPSIBLINGS | kind.style, origin.x + control.rect.left,
+                           origin.y + control.rect.top, control.rect.width, control.rect.height,
+                           window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// Children made later lie lower; the frames go to the bottom, the outermost tab control last.
+void putFramesBelow(const BuiltWindow& built) {
+    for (const BuiltControl& control : built.controls()) {
+        if (control.definition->kind == ControlKind::GroupBox) {
+            SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    const auto& controls = built.controls();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (control->definition->kind == ControlKind::TabControl) {
+            SetWindowPos(control->handle, HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+}
+
+} // namespace
+
+void BuiltWindow::add(BuiltControl control) {
+    byName_.emplace(control.definition->name, controls_.size());
+    byHandle_.emplace(control.handle, controls_.size());
+    controls_.push_back(control);
+}
+
+const BuiltControl* BuiltWindow::find(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : &controls_[found->second];
+}
+
+const BuiltControl* BuiltWindow::find(HWND handle) const {
+    const auto found = byHandle_.find(handle);
+    return found == byHandle_.end() ? nullptr : &controls_[found->second];
+}
+
+void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built) {
+    int id = kFirstControlId;
+    for (const ControlDef& control : controlDefinitions()) {
+        const LookStyle style = effectiveStyle(control);
+        HWND handle = createControl(window, control, style, id++);
+        if (handle == nullptr) {
+            continue;
+        }
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.font(style)), FALSE);
+        if (control.kind == ControlKind::TabControl) {
+            // The classic look (a theme name that matches none): a page in the button face, as
+            // the labels on it assume, and headers on the left, which visual styles do not draw.
+            SetWindowTheme(handle, L" ", L" ");
+            SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
+            addTabPages(handle, control.name);
+        } else if (control.kind == ControlKind::GroupBox) {
+            SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
+        } else if (control.kind == ControlKind::ListView) {
+            fillSectionTable(handle, control.name);
+        }
+        built.add({&control, handle, style});
+    }
+    putFramesBelow(built);
+}
+
+void showCurrentPages(const BuiltWindow& built) {
+    const auto currentPage = [&built](std::string_view tabControl) {
+        const BuiltControl* tab = built.find(tabControl);
+        return tab == nullptr ? -1
+                              : static_cast<int>(SendMessageW(tab->handle, TCM_GETCURSEL, 0, 0));
+    };
+    for (const BuiltControl& control : built.controls()) {
+        const bool shown = liesOnShownPages(control.definition->name, currentPage);
+        ShowWindow(control.handle, shown ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+HBRUSH colourControl(const BuiltWindow& built, GdiCache& gdi, HWND control, HDC dc) {
+    const BuiltControl* found = built.find(control);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    const std::uint32_t background = found->style.background;
+    SetTextColor(dc, toColorRef(found->style.colour));
+    SetBkColor(dc, background == kNoColour ? GetSysColor(COLOR_BTNFACE) : toColorRef(background));
+    return gdi.brush(background);
+}
+
+} // namespace steel::win32

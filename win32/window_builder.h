@@ -1,0 +1,47 @@
+// The main window's controls made from the window definition in one pass: each control at its
+// place, with its text, font and look; tab pages titled; section tables filled.
+#pragma once
+
+#include "gdi_cache.h"
+#include "pages/form_definition.h"
+
+#include <windows.h>
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace steel::win32 {
+
+struct BuiltControl {
+    const ControlDef* definition;
+    HWND handle;
+    LookStyle style;
+};
+
+class BuiltWindow {
+  public:
+    void add(BuiltControl control);
+    // nullptr when no control has that name or handle.
+    const BuiltControl* find(std::string_view name) const;
+    const BuiltControl* find(HWND handle) const;
+    const std::vector<BuiltControl>& controls() const { return controls_; }
+
+  private:
+    std::vector<BuiltControl> controls_;
+    std::unordered_map<std::string_view, std::size_t> byName_;
+    std::unordered_map<HWND, std::size_t> byHandle_;
+};
+
+// Every control as a child of the window, placed in the window's client coordinates. Tab
+// controls and group boxes lie below the controls drawn on them.
+void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built);
+
+// Shows the controls of each tab control's current page and hides all others.
+void showCurrentPages(const BuiltWindow& built);
+
+// Text colour, background and brush for a WM_CTLCOLOR* message; nullptr for a control that
+// is not ours.
+HBRUSH colourControl(const BuiltWindow& built, GdiCache& gdi, HWND control, HDC dc);
+
+} // namespace steel::win32
