@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "field_edit.h"
 #include "looks.h"
 #include "picture_box.h"
 #include "placement.h"
@@ -205,8 +206,9 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
         return label;
     }
     case ControlKind::EditBox: {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new FieldEdit(parent);
         edit->setText(toQt(control.text));
+        edit->showFromStart();
         return edit;
     }
     case ControlKind::ListView: {
