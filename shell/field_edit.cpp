@@ -2,6 +2,8 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace steel {
 
@@ -74,6 +76,14 @@ void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
 void FieldEdit::mousePressEvent(QMouseEvent* event) {
     unpark(false);
     QLineEdit::mousePressEvent(event);
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    if (hasFrame()) {
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    }
 }
 
 } // namespace steel

@@ -2,6 +2,8 @@
 // native edit box shows it, so a result wider than its box shows its start (the leading 壹 of an
 // amount, the minus of a difference). A text the user types keeps the caret where the user put
 // it.
+//
+// A box with a frame wears the sunken edge of the window's tables.
 #pragma once
 
 #include <QLineEdit>
@@ -23,6 +25,7 @@ class FieldEdit final : public QLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void unpark(bool toEnd);

@@ -98,6 +98,34 @@ TEST_F(Window, EditBoxesWearTheirLooks) {
     }
 }
 
+// A sunken edge: dark lines at the top and left, light ones at the bottom and right, as on a
+// table; a box without a border shows its background up to its edge.
+TEST_F(Window, SunkenBoxesHaveADarkTopLeftAndALightBottomRightEdge) {
+    driver.window.completeBuild();
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind != ControlKind::EditBox) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(control.name));
+        auto* edit = driver.control<QLineEdit>(control.name);
+        ASSERT_NE(edit, nullptr);
+        const QImage image = edit->grab().toImage();
+        const int middle = image.height() / 2;
+        const QColor left = image.pixelColor(0, middle);
+        const QColor right = image.pixelColor(image.width() - 1, middle);
+        const QColor top = image.pixelColor(image.width() / 2, 0);
+        const QColor bottom = image.pixelColor(image.width() / 2, image.height() - 1);
+        if (effectiveStyle(control).border == Border::Sunken) {
+            EXPECT_LT(left.lightness() + 60, right.lightness());
+            EXPECT_LT(top.lightness() + 60, bottom.lightness());
+            EXPECT_LT(image.pixelColor(1, middle).lightness(), left.lightness()) << "two lines";
+        } else {
+            EXPECT_EQ(left, edit->palette().color(QPalette::Base));
+            EXPECT_EQ(bottom, edit->palette().color(QPalette::Base));
+        }
+    }
+}
+
 // The captions of the calculating pages and of the window itself; the information pages
 // carry texts of their own.
 TEST_F(Window, LabelsWearTheirLooksAndShowTheirWholeCaption) {
