@@ -84,6 +84,14 @@ void FieldEdit::paintEvent(QPaintEvent* event) {
     if (hasFrame()) {
         qDrawWinPanel(&painter, rect(), palette(), true);
     }
+    if (hasFocus() && isReadOnly()) {
+        constexpr int kWidth = 2;
+        const int inset = hasFrame() ? 2 : 0;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(inset + kWidth / 2.0, inset + kWidth / 2.0,
+                                                 -inset - kWidth / 2.0, -inset - kWidth / 2.0));
+    }
 }
 
 } // namespace steel

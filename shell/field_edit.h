@@ -3,7 +3,8 @@
 // amount, the minus of a difference). A text the user types keeps the caret where the user put
 // it.
 //
-// A box with a frame wears the sunken edge of the window's tables.
+// A box with a frame wears the sunken edge of the window's tables; a read-only box that takes
+// the focus (where no caret is drawn) shows the focus with a frame in the highlight colour.
 #pragma once
 
 #include <QLineEdit>

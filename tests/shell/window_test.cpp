@@ -126,6 +126,49 @@ TEST_F(Window, SunkenBoxesHaveADarkTopLeftAndALightBottomRightEdge) {
     }
 }
 
+// Every control that takes the focus shows it: the amount in capitals (read-only, no caret) and
+// a table without a selected row, both reached by Tab, look different with the focus.
+TEST_F(Window, TheFocusIsVisibleOnReadOnlyBoxesAndTables) {
+    struct Case {
+        std::vector<std::pair<std::string_view, int>> pages;
+        std::string_view from; // the control Tab leaves
+        std::string_view focused;
+    };
+    const Case cases[] = {
+        {{{"选择夹1", 12}, {"选择夹5", 1}}, "编辑框41", "编辑框42"},
+        {{{"选择夹1", 1}}, "编辑框63", "超级列表框1"},
+        {{{"选择夹1", 0}, {"选择夹4", 1}}, "编辑框12", "超级列表框9"},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(std::string(step.focused));
+        for (const auto& [tabs, page] : step.pages) {
+            driver.showPage(tabs, page);
+        }
+        QWidget* focused = driver.control(step.focused);
+        ASSERT_NE(focused, nullptr);
+        auto* view = dynamic_cast<SectionView*>(focused);
+        QWidget* drawn = view != nullptr ? view->viewport() : focused;
+        driver.clickField(step.from);
+        const QImage without = drawn->grab().toImage();
+        driver.press(Qt::Key_Tab);
+        ASSERT_EQ(driver.form.focusedControl(), step.focused);
+        if (view != nullptr) {
+            ASSERT_EQ(view->selectedRow(), -1) << "the frame, not a highlighted row, shows it";
+        }
+        const QImage with = drawn->grab().toImage();
+        // Along the left edge, inside any frame: a highlight-coloured line, several pixels long.
+        const QColor highlight = drawn->palette().color(QPalette::Active, QPalette::Highlight);
+        int marked = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < 5; ++x) {
+                marked +=
+                    with.pixelColor(x, y) == highlight && without.pixelColor(x, y) != highlight;
+            }
+        }
+        EXPECT_GE(marked, with.height()) << "no clear mark of the focus";
+    }
+}
+
 // The captions of the calculating pages and of the window itself; the information pages
 // carry texts of their own.
 TEST_F(Window, LabelsWearTheirLooksAndShowTheirWholeCaption) {
