@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <qdrawutil.h>
 
@@ -256,7 +257,7 @@ MainWindow::MainWindow() {
     // The outer size holds the frame; until the window manager has framed the window the
     // whole size is client area.
     setFixedSize(kWindowFrame.width, kWindowFrame.height);
-    move(kWindowFrame.left, kWindowFrame.top);
+    placeOnItsScreen();
     captionFitter_ = new CaptionFitter(this);
     {
         // An edit box lays out its empty text once while it is made, in the application's
@@ -376,6 +377,16 @@ void MainWindow::prepareBackingStore() {
     }
 }
 
+// At its place where the screen has room for it, else moved the least that shows it whole.
+void MainWindow::placeOnItsScreen() {
+    Rect place = kWindowFrame;
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        place = placeOnScreen(kWindowFrame, {area.x(), area.y(), area.width(), area.height()});
+    }
+    move(place.left, place.top);
+}
+
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitOuterSize(); // the window manager's frame becomes known with the first moves
@@ -388,7 +399,8 @@ void MainWindow::fitOuterSize() {
         return;
     }
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client(kWindowFrame.width - frame.width(), kWindowFrame.height - frame.height());
+    const Rect area = clientArea(kWindowFrame, frame.width(), frame.height(), controlsExtent_);
+    const QSize client(area.width, area.height);
     if (client.isValid() && client != size()) {
         setFixedSize(client);
     }
