@@ -256,7 +256,7 @@ MainWindow::MainWindow() {
     setPalette(palette);
     // The outer size holds the frame; until the window manager has framed the window the
     // whole size is client area.
-    setFixedSize(kWindowFrame.width, kWindowFrame.height);
+    holdSize(QSize(kWindowFrame.width, kWindowFrame.height));
     placeOnItsScreen();
     captionFitter_ = new CaptionFitter(this);
     {
@@ -387,6 +387,21 @@ void MainWindow::placeOnItsScreen() {
     move(place.left, place.top);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitOuterSize(); // a drag on the frame's edge: the normal window keeps its size
+}
+
+// The size of the normal window. No maximum size: a window manager offers maximising only
+// to a window whose size hints let it grow (maximising enlarges the frame; the controls keep
+// their places). The user's resizing of the normal window is undone as it happens.
+void MainWindow::holdSize(QSize client) {
+    setMinimumSize(client);
+    if (size() != client) {
+        resize(client);
+    }
+}
+
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitOuterSize(); // the window manager's frame becomes known with the first moves
@@ -401,8 +416,8 @@ void MainWindow::fitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     const Rect area = clientArea(kWindowFrame, frame.width(), frame.height(), controlsExtent_);
     const QSize client(area.width, area.height);
-    if (client.isValid() && client != size()) {
-        setFixedSize(client);
+    if (client.isValid() && (client != size() || client != minimumSize())) {
+        holdSize(client);
     }
 }
 

@@ -43,6 +43,7 @@ class MainWindow final : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -51,6 +52,7 @@ class MainWindow final : public QWidget {
     QWidget* containerFor(std::string_view parent, int page);
     void fitOuterSize();
     void placeOnItsScreen();
+    void holdSize(QSize client);
     void prepareBackingStore();
 
     const HandbookFace face_;

@@ -49,13 +49,40 @@ TEST_F(Window, HasTheSettingsOfTheDefinition) {
     // Offscreen there is no frame: the whole outer size is client area.
     EXPECT_EQ(window.frameGeometry(),
               QRect(kWindowFrame.left, kWindowFrame.top, kWindowFrame.width, kWindowFrame.height));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    EXPECT_EQ(window.minimumSize(), window.size());
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
+}
+
+// The user cannot resize the window, but can maximise it (a window manager offers that only
+// to a window whose size hints let it grow): the frame grows, the controls keep their places.
+TEST_F(Window, ResizingIsUndoneButMaximisingEnlargesTheFrameAndTheControlsStay) {
+    MainWindow& window = driver.window;
+    const QSize normal = window.size();
+    EXPECT_GT(window.maximumSize().width(), normal.width()) << "size hints that forbid growing";
+    EXPECT_GT(window.maximumSize().height(), normal.height());
+
+    window.resize(normal + QSize(60, 40)); // as a drag on the frame's corner asks
+    QTest::qWait(20);
+    EXPECT_EQ(window.size(), normal);
+
+    const std::string_view controls[] = {"选择夹1", "选择框1", "计算器", "编辑框1", "标签5"};
+    std::vector<QRect> places;
+    for (const std::string_view name : controls) {
+        places.push_back(driver.control(name)->geometry());
+    }
+    window.showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() > normal.width(); }));
+    EXPECT_GT(window.height(), normal.height());
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        EXPECT_EQ(driver.control(controls[i])->geometry(), places[i]) << controls[i];
+    }
+    window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == normal; }));
 }
 
 TEST_F(Window, BuildsEveryControlWhereTheDefinitionPutsIt) {
