@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessibility.h"
 #include "field_edit.h"
 #include "looks.h"
 #include "picture_box.h"
@@ -245,6 +246,7 @@ class ApplicationFontWhile {
 } // namespace
 
 MainWindow::MainWindow() {
+    installAccessibleInterfaces();
     setObjectName(toQt(kMainWindow));
     setWindowTitle(toQt(kWindowTitle));
     setWindowIcon(programIcon());
@@ -327,6 +329,8 @@ void MainWindow::build(bool startPagesOnly) {
             if (const ControlDef* caption = captions_.captionOf(*built.definition)) {
                 built.widget->setAccessibleName(toQt(captionName(caption->text)));
             }
+        } else if (built.definition->kind == ControlKind::ListView) {
+            built.widget->setAccessibleName(toQt(pageTitleOf(built.definition->name)));
         }
         if (onBuilt) {
             onBuilt(*built.definition, *built.widget);

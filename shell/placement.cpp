@@ -107,6 +107,16 @@ Rect clientArea(const Rect& outer, int frameWidth, int frameHeight, const Rect& 
     return client;
 }
 
+std::string_view pageTitleOf(std::string_view control) {
+    const PageRef page = pageOf(control);
+    for (const TabPageDef& tab : tabPagesOf(page.tabControl)) {
+        if (tab.index == page.page) {
+            return tab.title;
+        }
+    }
+    return {};
+}
+
 const ControlDef* captionOf(const ControlDef& box) {
     return CaptionIndex().captionOf(box);
 }

@@ -49,6 +49,10 @@ Rect windowControlsExtent();
 // empty strip below or beside them. Without a frame the whole outer size is client area.
 Rect clientArea(const Rect& outer, int frameWidth, int frameHeight, const Rect& extent);
 
+// The title of the tab page a control lies on (a section table is named by it); empty for a
+// control of the window itself.
+std::string_view pageTitleOf(std::string_view control);
+
 // One box's caption, through a CaptionIndex of its own.
 const ControlDef* captionOf(const ControlDef& box);
 
