@@ -184,8 +184,8 @@ frame_geometry() { # left top width height of the window's frame
 }
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
 press_maximise() { # openbox's default theme: the second button from the right of the title bar
-  local left top width height
-  read -r left top width height < <(frame_geometry)
+  local left top width
+  read -r left top width _ < <(frame_geometry)
   xdotool mousemove $((left + width - 28)) $((top + 10)) click 1
 }
 normal_size=$(client_size)
