@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "accessibility.h"
+#include "field_edit.h"
 #include "looks.h"
 #include "picture_box.h"
 #include "placement.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <qdrawutil.h>
 
@@ -205,8 +208,9 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
         return label;
     }
     case ControlKind::EditBox: {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new FieldEdit(parent);
         edit->setText(toQt(control.text));
+        edit->showFromStart();
         return edit;
     }
     case ControlKind::ListView: {
@@ -242,6 +246,7 @@ class ApplicationFontWhile {
 } // namespace
 
 MainWindow::MainWindow() {
+    installAccessibleInterfaces();
     setObjectName(toQt(kMainWindow));
     setWindowTitle(toQt(kWindowTitle));
     setWindowIcon(programIcon());
@@ -253,8 +258,8 @@ MainWindow::MainWindow() {
     setPalette(palette);
     // The outer size holds the frame; until the window manager has framed the window the
     // whole size is client area.
-    setFixedSize(kWindowFrame.width, kWindowFrame.height);
-    move(kWindowFrame.left, kWindowFrame.top);
+    holdSize(QSize(kWindowFrame.width, kWindowFrame.height));
+    placeOnItsScreen();
     captionFitter_ = new CaptionFitter(this);
     {
         // An edit box lays out its empty text once while it is made, in the application's
@@ -324,6 +329,8 @@ void MainWindow::build(bool startPagesOnly) {
             if (const ControlDef* caption = captions_.captionOf(*built.definition)) {
                 built.widget->setAccessibleName(toQt(captionName(caption->text)));
             }
+        } else if (built.definition->kind == ControlKind::ListView) {
+            built.widget->setAccessibleName(toQt(pageTitleOf(built.definition->name)));
         }
         if (onBuilt) {
             onBuilt(*built.definition, *built.widget);
@@ -374,6 +381,31 @@ void MainWindow::prepareBackingStore() {
     }
 }
 
+// At its place where the screen has room for it, else moved the least that shows it whole.
+void MainWindow::placeOnItsScreen() {
+    Rect place = kWindowFrame;
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        place = placeOnScreen(kWindowFrame, {area.x(), area.y(), area.width(), area.height()});
+    }
+    move(place.left, place.top);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitOuterSize(); // a drag on the frame's edge: the normal window keeps its size
+}
+
+// The size of the normal window. No maximum size: a window manager offers maximising only
+// to a window whose size hints let it grow (maximising enlarges the frame; the controls keep
+// their places). The user's resizing of the normal window is undone as it happens.
+void MainWindow::holdSize(QSize client) {
+    setMinimumSize(client);
+    if (size() != client) {
+        resize(client);
+    }
+}
+
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitOuterSize(); // the window manager's frame becomes known with the first moves
@@ -386,9 +418,10 @@ void MainWindow::fitOuterSize() {
         return;
     }
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client(kWindowFrame.width - frame.width(), kWindowFrame.height - frame.height());
-    if (client.isValid() && client != size()) {
-        setFixedSize(client);
+    const Rect area = clientArea(kWindowFrame, frame.width(), frame.height(), controlsExtent_);
+    const QSize client(area.width, area.height);
+    if (client.isValid() && (client != size() || client != minimumSize())) {
+        holdSize(client);
     }
 }
 

@@ -43,6 +43,7 @@ class MainWindow final : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -50,10 +51,13 @@ class MainWindow final : public QWidget {
     void finish(const ControlDef& control, QWidget& widget);
     QWidget* containerFor(std::string_view parent, int page);
     void fitOuterSize();
+    void placeOnItsScreen();
+    void holdSize(QSize client);
     void prepareBackingStore();
 
     const HandbookFace face_;
     const CaptionIndex captions_; // each edit box's caption, for its accessible name
+    const Rect controlsExtent_ = windowControlsExtent();
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::vector<BuiltControl> built_;
     std::size_t finished_ = 0; // built controls whose stacking and caption are done

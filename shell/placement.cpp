@@ -71,6 +71,52 @@ const ControlDef* CaptionIndex::captionOf(const ControlDef& box) const {
     return left != nullptr ? left : above;
 }
 
+namespace {
+
+// The start of a span of `length` on the axis, moved the least that brings it within
+// [areaStart, areaStart + areaLength); at areaStart when it cannot fit.
+int placeOnAxis(int start, int length, int areaStart, int areaLength) {
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+} // namespace
+
+Rect placeOnScreen(const Rect& wanted, const Rect& available) {
+    return {placeOnAxis(wanted.left, wanted.width, available.left, available.width),
+            placeOnAxis(wanted.top, wanted.height, available.top, available.height), wanted.width,
+            wanted.height};
+}
+
+Rect windowControlsExtent() {
+    Rect extent;
+    for (const ControlDef& control : windowControls()) {
+        if (control.parent.empty()) {
+            extent.width = std::max(extent.width, control.rect.left + control.rect.width);
+            extent.height = std::max(extent.height, control.rect.top + control.rect.height);
+        }
+    }
+    return extent;
+}
+
+Rect clientArea(const Rect& outer, int frameWidth, int frameHeight, const Rect& extent) {
+    Rect client{0, 0, outer.width - frameWidth, outer.height - frameHeight};
+    if (frameWidth > 0 || frameHeight > 0) {
+        client.width = std::min(client.width, extent.width);
+        client.height = std::min(client.height, extent.height);
+    }
+    return client;
+}
+
+std::string_view pageTitleOf(std::string_view control) {
+    const PageRef page = pageOf(control);
+    for (const TabPageDef& tab : tabPagesOf(page.tabControl)) {
+        if (tab.index == page.page) {
+            return tab.title;
+        }
+    }
+    return {};
+}
+
 const ControlDef* captionOf(const ControlDef& box) {
     return CaptionIndex().captionOf(box);
 }

@@ -35,6 +35,24 @@ class CaptionIndex {
     std::vector<PlacedLabel> labels_;
 };
 
+// Where a window whose frame is `wanted` goes on a screen whose available area is `available`:
+// where it is wanted when it fits; otherwise moved along each axis by the least amount that
+// brings it wholly onto the area. A window larger than the area keeps its top-left corner on it.
+Rect placeOnScreen(const Rect& wanted, const Rect& available);
+
+// How far the window's own controls reach from the client area's top-left corner (width and
+// height; left and top are 0).
+Rect windowControlsExtent();
+
+// The client area a window manager's frame leaves of the outer size, at most the extent of the
+// window's controls: a frame drawn thinner than the layout's (on a scaled screen) leaves no
+// empty strip below or beside them. Without a frame the whole outer size is client area.
+Rect clientArea(const Rect& outer, int frameWidth, int frameHeight, const Rect& extent);
+
+// The title of the tab page a control lies on (a section table is named by it); empty for a
+// control of the window itself.
+std::string_view pageTitleOf(std::string_view control);
+
 // One box's caption, through a CaptionIndex of its own.
 const ControlDef* captionOf(const ControlDef& box);
 

@@ -1,5 +1,6 @@
 #include "qt_form.h"
 
+#include "field_edit.h"
 #include "looks.h"
 #include "section_view.h"
 #include "tab_control.h"
@@ -157,6 +158,9 @@ void QtForm::writeText(ControlName box, std::string_view text) {
         // exactly one event per write, so the write is silent and the event raised here.
         const QSignalBlocker silent(edit);
         edit->setText(toQt(text));
+    }
+    if (auto* field = dynamic_cast<FieldEdit*>(edit)) {
+        field->showFromStart();
     }
     raise(box, Event::TextChanged);
 }

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace steel {
 
@@ -127,6 +128,20 @@ void SectionView::focusInEvent(QFocusEvent* event) {
 void SectionView::focusOutEvent(QFocusEvent* event) {
     showSelection(false);
     QTableView::focusOutEvent(event);
+}
+
+// The focus is plain to see also while no row is selected.
+void SectionView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    constexpr qreal kWidth = 2;
+    QPainter painter(viewport());
+    painter.setPen(QPen(highlight_, kWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRectF(viewport()->rect()).adjusted(kWidth / 2, kWidth / 2, -kWidth / 2, -kWidth / 2));
 }
 
 int SectionView::selectedRow() const {

@@ -1,6 +1,6 @@
 // A section table as the handbook shows it: a read-only report view of the rows in stored
 // order, whole-row single selection, grid lines, the highlight shown only while the table holds
-// the keyboard focus.
+// the keyboard focus, and then a frame in the highlight colour around the rows area.
 #pragma once
 
 #include "sections/section_tables.h"
@@ -29,6 +29,7 @@ class SectionView final : public QTableView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void showSelection(bool shown);

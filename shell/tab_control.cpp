@@ -92,6 +92,9 @@ class TabHeader final : public QWidget {
     QRect tabRect(int index) const {
         return index >= 0 && index < int(rects_.size()) ? rects_[index] : QRect();
     }
+    QString title(int index) const {
+        return index >= 0 && index < int(titles_.size()) ? titles_[index] : QString();
+    }
 
     std::function<void(int)> onPressed;
     std::function<void()> onReleased;
@@ -243,6 +246,22 @@ QWidget* TabControl::header() const {
 
 QRect TabControl::tabRect(int index) const {
     return header_->tabRect(index);
+}
+
+QString TabControl::title(int index) const {
+    return header_->title(index);
+}
+
+void TabControl::clickTab(int index) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    if (onTabPressed) {
+        onTabPressed(index);
+    }
+    if (onTabReleased) {
+        onTabReleased();
+    }
 }
 
 QRect TabControl::pageArea() const {

@@ -28,6 +28,10 @@ class TabControl final : public QWidget {
     // The header and a tab's rectangle in its coordinates, where a user's click lands.
     QWidget* header() const;
     QRect tabRect(int index) const;
+    QString title(int index) const;
+
+    // A tab pressed and released as a mouse click on it does (an assistive tool's press).
+    void clickTab(int index);
 
     // A left press on a tab; the owner decides when the page changes.
     std::function<void(int index)> onTabPressed;

@@ -175,6 +175,32 @@ eventually shown || fail "a click on the tray icon did not show the window again
 normal() { [ "$(wm_state)" = Normal ]; }
 eventually normal || fail "the window came back in state $(wm_state), not Normal"
 
+step "the title bar's maximise button enlarges the frame; a second press restores it"
+allows_maximising() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE_HORZ; }
+allows_maximising || fail "the window manager offers no maximising (size hints fix the size?)"
+frame_geometry() { # left top width height of the window's frame
+  local frame
+  frame=$(xwininfo -tree -id "$window" | awk '/Parent window id/ {print $4; exit}')
+  xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
+press_maximise() { # openbox's default theme: the second button from the right of the title bar
+  local left top width
+  read -r left top width _ < <(frame_geometry)
+  xdotool mousemove $((left + width - 28)) $((top + 10)) click 1
+}
+normal_size=$(client_size)
+press_maximise
+maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
+eventually maximised || fail "the maximise button did not maximise the window"
+grown() { [ "$(client_size)" != "$normal_size" ]; }
+eventually grown || fail "the maximised window kept its size"
+shot 03-maximised
+press_maximise
+restored() { [ "$(client_size)" = "$normal_size" ]; }
+eventually restored || fail "the window came back at $(client_size), not $normal_size"
+
 step "选择框1 puts the window on top"
 on_top && fail "the window is on top before 选择框1 was pressed"
 click_window "${check_on_top[@]}"

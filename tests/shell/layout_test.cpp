@@ -43,6 +43,59 @@ TEST(Captions, ReadAsNames) {
     EXPECT_EQ(captionName(""), "");
 }
 
+TEST(Placement, TheWindowKeepsItsPlaceWhereItFitsElseMovesTheLeastOntoTheScreen) {
+    struct Case {
+        const char* screen;
+        Rect available;
+        int left;
+        int top;
+    };
+    const Rect wanted = kWindowFrame; // 900, 250, 584 x 431
+    const Case cases[] = {
+        {"full HD", {0, 0, 1920, 1080}, 900, 250},
+        {"full HD with a panel at the bottom", {0, 0, 1920, 1040}, 900, 250},
+        {"exactly wide enough", {0, 0, 1484, 681}, 900, 250},
+        {"1366 x 768", {0, 0, 1366, 768}, 782, 250},
+        {"1366 x 768, panel at the bottom", {0, 0, 1366, 728}, 782, 250},
+        {"full HD at a scale of 1.5", {0, 0, 1280, 720}, 696, 250},
+        {"1280 x 600 with a panel on top", {0, 40, 1280, 560}, 696, 169},
+        {"a second screen to the right", {1920, 0, 1366, 768}, 1920, 250},
+        {"a screen left of the primary", {-1366, 0, 1366, 768}, -584, 250},
+        {"too small for the window", {0, 30, 500, 400}, 0, 30},
+    };
+    for (const Case& screen : cases) {
+        const Rect place = placeOnScreen(wanted, screen.available);
+        EXPECT_EQ(place.left, screen.left) << screen.screen;
+        EXPECT_EQ(place.top, screen.top) << screen.screen;
+        EXPECT_EQ(place.width, wanted.width) << screen.screen;
+        EXPECT_EQ(place.height, wanted.height) << screen.screen;
+    }
+}
+
+TEST(Placement, TheClientAreaIsWhatTheFrameLeavesButNoMoreThanTheControlsCover) {
+    const Rect extent = windowControlsExtent();
+    EXPECT_EQ(extent.width, 582);  // 选择夹1 at 0, -1, 582 x 409
+    EXPECT_EQ(extent.height, 408); // over the window's own controls' lower edges
+    struct Case {
+        const char* frame;
+        int frameWidth;
+        int frameHeight;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"none: the whole outer size", 0, 0, 584, 431},
+        {"openbox at a scale of 1", 2, 22, 582, 408},
+        {"openbox at a scale of 1.5", 1, 15, 582, 408},
+        {"a thick frame", 8, 31, 576, 400},
+    };
+    for (const Case& frame : cases) {
+        const Rect client = clientArea(kWindowFrame, frame.frameWidth, frame.frameHeight, extent);
+        EXPECT_EQ(client.width, frame.width) << frame.frame;
+        EXPECT_EQ(client.height, frame.height) << frame.frame;
+    }
+}
+
 TEST(Pictures, ACentredPictureIsShrunkToFitKeepingItsShape) {
     EXPECT_EQ(centredPlace({94, 67}, {0, 0, 102, 81}), QRect(4, 7, 94, 67));
     EXPECT_EQ(centredPlace({17, 17}, {0, 0, 24, 24}), QRect(3, 3, 17, 17));

@@ -49,13 +49,40 @@ TEST_F(Window, HasTheSettingsOfTheDefinition) {
     // Offscreen there is no frame: the whole outer size is client area.
     EXPECT_EQ(window.frameGeometry(),
               QRect(kWindowFrame.left, kWindowFrame.top, kWindowFrame.width, kWindowFrame.height));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    EXPECT_EQ(window.minimumSize(), window.size());
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
+}
+
+// The user cannot resize the window, but can maximise it (a window manager offers that only
+// to a window whose size hints let it grow): the frame grows, the controls keep their places.
+TEST_F(Window, ResizingIsUndoneButMaximisingEnlargesTheFrameAndTheControlsStay) {
+    MainWindow& window = driver.window;
+    const QSize normal = window.size();
+    EXPECT_GT(window.maximumSize().width(), normal.width()) << "size hints that forbid growing";
+    EXPECT_GT(window.maximumSize().height(), normal.height());
+
+    window.resize(normal + QSize(60, 40)); // as a drag on the frame's corner asks
+    QTest::qWait(20);
+    EXPECT_EQ(window.size(), normal);
+
+    const std::string_view controls[] = {"选择夹1", "选择框1", "计算器", "编辑框1", "标签5"};
+    std::vector<QRect> places;
+    for (const std::string_view name : controls) {
+        places.push_back(driver.control(name)->geometry());
+    }
+    window.showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() > normal.width(); }));
+    EXPECT_GT(window.height(), normal.height());
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        EXPECT_EQ(driver.control(controls[i])->geometry(), places[i]) << controls[i];
+    }
+    window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == normal; }));
 }
 
 TEST_F(Window, BuildsEveryControlWhereTheDefinitionPutsIt) {
@@ -95,6 +122,77 @@ TEST_F(Window, EditBoxesWearTheirLooks) {
         EXPECT_EQ(edit->hasFrame(), style.border == Border::Sunken);
         EXPECT_EQ(edit->alignment().testFlag(Qt::AlignHCenter), style.align == Align::Centre);
         EXPECT_GE(edit->maxLength(), 1 << 30) << "no length limit";
+    }
+}
+
+// A sunken edge: dark lines at the top and left, light ones at the bottom and right, as on a
+// table; a box without a border shows its background up to its edge.
+TEST_F(Window, SunkenBoxesHaveADarkTopLeftAndALightBottomRightEdge) {
+    driver.window.completeBuild();
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind != ControlKind::EditBox) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(control.name));
+        auto* edit = driver.control<QLineEdit>(control.name);
+        ASSERT_NE(edit, nullptr);
+        const QImage image = edit->grab().toImage();
+        const int middle = image.height() / 2;
+        const QColor left = image.pixelColor(0, middle);
+        const QColor right = image.pixelColor(image.width() - 1, middle);
+        const QColor top = image.pixelColor(image.width() / 2, 0);
+        const QColor bottom = image.pixelColor(image.width() / 2, image.height() - 1);
+        if (effectiveStyle(control).border == Border::Sunken) {
+            EXPECT_LT(left.lightness() + 60, right.lightness());
+            EXPECT_LT(top.lightness() + 60, bottom.lightness());
+            EXPECT_LT(image.pixelColor(1, middle).lightness(), left.lightness()) << "two lines";
+        } else {
+            EXPECT_EQ(left, edit->palette().color(QPalette::Base));
+            EXPECT_EQ(bottom, edit->palette().color(QPalette::Base));
+        }
+    }
+}
+
+// Every control that takes the focus shows it: the amount in capitals (read-only, no caret) and
+// a table without a selected row, both reached by Tab, look different with the focus.
+TEST_F(Window, TheFocusIsVisibleOnReadOnlyBoxesAndTables) {
+    struct Case {
+        std::vector<std::pair<std::string_view, int>> pages;
+        std::string_view from; // the control Tab leaves
+        std::string_view focused;
+    };
+    const Case cases[] = {
+        {{{"选择夹1", 12}, {"选择夹5", 1}}, "编辑框41", "编辑框42"},
+        {{{"选择夹1", 1}}, "编辑框63", "超级列表框1"},
+        {{{"选择夹1", 0}, {"选择夹4", 1}}, "编辑框12", "超级列表框9"},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(std::string(step.focused));
+        for (const auto& [tabs, page] : step.pages) {
+            driver.showPage(tabs, page);
+        }
+        QWidget* focused = driver.control(step.focused);
+        ASSERT_NE(focused, nullptr);
+        auto* view = dynamic_cast<SectionView*>(focused);
+        QWidget* drawn = view != nullptr ? view->viewport() : focused;
+        driver.clickField(step.from);
+        const QImage without = drawn->grab().toImage();
+        driver.press(Qt::Key_Tab);
+        ASSERT_EQ(driver.form.focusedControl(), step.focused);
+        if (view != nullptr) {
+            ASSERT_EQ(view->selectedRow(), -1) << "the frame, not a highlighted row, shows it";
+        }
+        const QImage with = drawn->grab().toImage();
+        // Along the left edge, inside any frame: a highlight-coloured line, several pixels long.
+        const QColor highlight = drawn->palette().color(QPalette::Active, QPalette::Highlight);
+        int marked = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < 5; ++x) {
+                marked +=
+                    with.pixelColor(x, y) == highlight && without.pixelColor(x, y) != highlight;
+            }
+        }
+        EXPECT_GE(marked, with.height()) << "no clear mark of the focus";
     }
 }
 

@@ -1,0 +1,97 @@
+#include "field_edit.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace steel {
+
+namespace {
+
+// Keys that only move the caret or the selection leave the text alone: the caret stays where
+// they move it.
+bool movesCaretOnly(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll);
+    }
+}
+
+} // namespace
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    // Any caret or selection change not made by showFromStart (a selection set by the page, a
+    // click) ends the parking.
+    const auto moved = [this] {
+        if (!parking_) {
+            parked_ = false;
+        }
+    };
+    connect(this, &QLineEdit::cursorPositionChanged, this, moved);
+    connect(this, &QLineEdit::selectionChanged, this, moved);
+}
+
+void FieldEdit::showFromStart() {
+    if (hasFocus()) {
+        parked_ = false;
+        return;
+    }
+    parking_ = true;
+    setCursorPosition(0);
+    parking_ = false;
+    parked_ = true;
+}
+
+void FieldEdit::unpark(bool toEnd) {
+    if (parked_ && toEnd) {
+        setCursorPosition(int(text().size()));
+    }
+    parked_ = false;
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    unpark(!movesCaretOnly(*event));
+    QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
+    unpark(!event->commitString().isEmpty() || !event->preeditString().isEmpty());
+    QLineEdit::inputMethodEvent(event);
+}
+
+void FieldEdit::mousePressEvent(QMouseEvent* event) {
+    unpark(false);
+    QLineEdit::mousePressEvent(event);
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    if (hasFrame()) {
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    }
+    if (hasFocus() && isReadOnly()) {
+        constexpr int kWidth = 2;
+        const int inset = hasFrame() ? 2 : 0;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(inset + kWidth / 2.0, inset + kWidth / 2.0,
+                                                 -inset - kWidth / 2.0, -inset - kWidth / 2.0));
+    }
+}
+
+} // namespace steel

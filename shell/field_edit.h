@@ -1,0 +1,38 @@
+// An edit box of the window. A text the program writes is shown from its first character, as a
+// native edit box shows it, so a result wider than its box shows its start (the leading 壹 of an
+// amount, the minus of a difference). A text the user types keeps the caret where the user put
+// it.
+//
+// A box with a frame wears the sunken edge of the window's tables; a read-only box that takes
+// the focus (where no caret is drawn) shows the focus with a frame in the highlight colour.
+#pragma once
+
+#include <QLineEdit>
+
+namespace steel {
+
+class FieldEdit final : public QLineEdit {
+  public:
+    explicit FieldEdit(QWidget* parent);
+
+    // Called after the program has written the text. Unless the box holds the focus (the user
+    // is typing there), the caret is parked at the start so the start is what shows; the page
+    // model keeps its caret at the end of a written text, so the first key that edits puts the
+    // caret back there before it acts.
+    void showFromStart();
+    bool parkedAtStart() const { return parked_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void unpark(bool toEnd);
+
+    bool parked_ = false;
+    bool parking_ = false; // the caret is moved by showFromStart itself
+};
+
+} // namespace steel

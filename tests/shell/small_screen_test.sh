@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The window on screens too small for its place (900, 250), under openbox: it lies wholly on the
+# screen, and on a scaled screen its client area is no taller than its controls (no empty strip
+# below the tab control). Each case runs on an X server of its own.
+#
+# Usage: small_screen_test.sh PROGRAM
+# Exits 77 (skipped) when a tool of the session is missing.
+set -euo pipefail
+
+program=${1:?usage: small_screen_test.sh PROGRAM}
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
+for tool in Xvfb openbox xdotool xwininfo; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  set +e
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+failed=0
+
+geometry_of() { # left top width height of an X window
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# screen_case WIDTH HEIGHT SCALE
+screen_case() {
+  local width=$1 height=$2 scale=$3 display window frame
+  local left top frame_width frame_height client_height
+  echo "-- ${width}x$height at a scale of $scale"
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" 3>"$work/display" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=":$(cat "$work/display")"
+  DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 0.5
+  DISPLAY=$display QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1 &
+  pids+=($!)
+  window=$(DISPLAY=$display timeout 15 xdotool search --sync --onlyvisible --name Kestrun2019 |
+    head -1)
+  sleep 1 # the window manager frames the window; the window fits its client area to it
+  frame=$(DISPLAY=$display xwininfo -tree -id "$window" | awk '/Parent window id/ {print $4; exit}')
+  read -r left top frame_width frame_height < <(DISPLAY=$display geometry_of "$frame")
+  read -r _ _ _ client_height < <(DISPLAY=$display geometry_of "$window")
+  echo "frame at $left,$top size ${frame_width}x$frame_height, client height $client_height"
+  if ((left < 0 || top < 0 || left + frame_width > width || top + frame_height > height)); then
+    echo "FAIL: the window lies partly off the ${width}x$height screen"
+    failed=1
+  fi
+  # The tab control reaches 408 pixels down; a pixel of rounding is allowed.
+  if awk -v c="$client_height" -v s="$scale" 'BEGIN {exit !(c > 408 * s + 1)}'; then
+    echo "FAIL: the client area is taller than the controls: an empty strip below them"
+    failed=1
+  fi
+}
+
+screen_case 1366 768 1
+screen_case 1920 1080 1.5
+screen_case 1280 600 1
+[ "$failed" -eq 0 ] && echo PASS
+exit "$failed"
