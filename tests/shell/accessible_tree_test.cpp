@@ -1,7 +1,7 @@
 // The accessible tree a screen reader reads, asked of Qt directly: the window a frame with its
 // title, each header a page tab list of its tabs, a tab's press action a click, the section
 // tables named by their pages. (screen_reader.py reads the same through AT-SPI.)
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"

@@ -1,6 +1,6 @@
 // What an edit box shows of a text wider than itself: a result the page writes shows its first
 // character (as a native edit box does), while typing still goes where the page model puts it.
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include <QLineEdit>
 
