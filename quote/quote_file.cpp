@@ -171,8 +171,12 @@ FileReading readQuoteFile(std::string_view bytes) {
             return problemAt(FileProblem::BadRow, lines.number());
         }
     }
-    if (lines.next() != kEndLine) {
+    const auto endLine = lines.next();
+    if (!endLine || (*endLine != kEndLine && kEndLine.starts_with(*endLine))) {
         return problemAt(FileProblem::Truncated, lines.number());
+    }
+    if (*endLine != kEndLine) {
+        return problemAt(FileProblem::TrailingData, lines.number()); // more rows than announced
     }
     if (!lines.atEnd()) {
         return problemAt(FileProblem::TrailingData, lines.number() + 1);

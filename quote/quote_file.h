@@ -41,7 +41,7 @@ enum class FileProblem {
     TooManyRows, // more than kMaxRows announced
     BadRow,      // a row line with the wrong fields, a control character or a number out of range
     Truncated,   // fewer rows than announced, or no end line
-    TrailingData // bytes after the end line
+    TrailingData // more rows than announced, or bytes after the end line
 };
 
 std::string_view fileProblemText(FileProblem problem);
