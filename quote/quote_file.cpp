@@ -153,7 +153,7 @@ FileReading readQuoteFile(std::string_view bytes) {
         return problemAt(FileProblem::BadHeader, 2);
     }
     const std::string_view countText = header->substr(kRowsPrefix.size());
-    const std::int64_t rowCount = readStoredFixed(countText, 0, 999'999'999);
+    const std::int64_t rowCount = readStoredFixed(countText, 0, 999'999'999'999'999'999);
     if (rowCount < 0) {
         return problemAt(FileProblem::BadHeader, 2);
     }
