@@ -62,10 +62,18 @@ bool isClean(const std::string& text) {
     return cleanText(text) == text;
 }
 
-// The derived fields of a row whose kept fields are in range.
-void derive(Row& row) {
+// Fills in the derived fields of a row whose kept fields are in range, unless its weight for
+// its count falls outside the limits; the amount is computed only from a weight within them.
+Refusal derive(Row& row) {
     row.weight = weightForCount(row.shownWeight, row.shownCount, row.count);
+    if (row.weight > kMaxWeight) {
+        return Refusal::WeightTooLarge;
+    }
+    if (row.weight == 0) {
+        return Refusal::WeightZero;
+    }
     row.amount = amountOf(row.weight, row.price);
+    return Refusal::None;
 }
 
 } // namespace
@@ -218,9 +226,8 @@ Refusal QuoteList::addRow(Row row) {
     if (!isClean(row.product) || !isClean(row.size) || !isClean(row.length)) {
         return Refusal::TextNotClean;
     }
-    derive(row);
-    if (!inRange(row.weight, 1, kMaxWeight)) {
-        return row.weight > 0 ? Refusal::WeightTooLarge : Refusal::WeightZero;
+    if (const Refusal refusal = derive(row); refusal != Refusal::None) {
+        return refusal;
     }
     undo_.reset();
     addToTotals(row);
@@ -238,12 +245,8 @@ Refusal QuoteList::setCount(std::size_t index, std::string_view countText) {
     }
     Row changed = rows_[index];
     changed.count = count.value;
-    derive(changed);
-    if (changed.weight > kMaxWeight) {
-        return Refusal::WeightTooLarge;
-    }
-    if (changed.weight == 0) {
-        return Refusal::WeightZero;
+    if (const Refusal refusal = derive(changed); refusal != Refusal::None) {
+        return refusal;
     }
     undo_.reset();
     takeFromTotals(rows_[index]);
@@ -264,7 +267,7 @@ Refusal QuoteList::setPrice(std::size_t index, std::string_view priceText) {
     Row& row = rows_[index];
     takeFromTotals(row);
     row.price = price.value;
-    derive(row);
+    derive(row); // the weight is unchanged, within the limits
     addToTotals(row);
     return Refusal::None;
 }
@@ -277,7 +280,7 @@ Refusal QuoteList::setPriceForAll(std::string_view priceText) {
     undo_.reset();
     for (Row& row : rows_) {
         row.price = price.value;
-        derive(row);
+        derive(row); // the weight is unchanged, within the limits
     }
     recountAll();
     return Refusal::None;

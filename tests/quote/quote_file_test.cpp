@@ -149,6 +149,8 @@ TEST(QuoteFile, DamagedFilesAreReportedNotRead) {
         {"count scaling past the limit",
          withRows("rows 1\n", "工字钢\tI22b\t6\t1000000\t4100.00\t1\t10000000.00\n"),
          FileProblem::BadRow},
+        {"count scaling a priced weight past the limit",
+         withRows("rows 1\n", "\t\t\t210001\t1000000.00\t100\t01200001.00\n"), FileProblem::BadRow},
         {"end line missing", "kestrun-quote-list 1\nrows 0\n", FileProblem::Truncated},
         {"end line cut", "kestrun-quote-list 1\nrows 0\nen", FileProblem::Truncated},
         {"last line end missing", "kestrun-quote-list 1\nrows 0\nend", FileProblem::Truncated},

@@ -192,6 +192,7 @@ TEST(AddRow, RefusesFieldsOutOfRangeAndUncleanTexts) {
         {{"工字钢", "I22b", " 6", 1, 19848, 1, 0}, Refusal::TextNotClean},
         {{"工字钢", "I22b", "6", 1000, 1, 1, 0}, Refusal::WeightZero},
         {{"工字钢", "I22b", "6", 1, kMaxWeight, 2, 0}, Refusal::WeightTooLarge},
+        {{"工字钢", "I22b", "6", 1, kMaxWeight, kMaxCount, kMaxPrice}, Refusal::WeightTooLarge},
     };
     for (const auto& c : cases) {
         QuoteList list;
@@ -252,6 +253,7 @@ TEST(SetCount, RefusesCountsThatGiveNoOrTooMuchWeight) {
         Refusal refusal;
     } cases[] = {
         {"10000000.00", "1", "2", Refusal::WeightTooLarge},
+        {"10000000.00", "1", "1000000", Refusal::WeightTooLarge},
         {"0.01", "3", "1", Refusal::WeightZero},
         {"1.00", "1", "0", Refusal::CountNotWhole},
         {"1.00", "1", "1.5", Refusal::CountNotWhole},
