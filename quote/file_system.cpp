@@ -91,8 +91,11 @@ LockFile::LockFile(const std::filesystem::path& path) {
     }
     handle_ = file;
     OVERLAPPED start{};
-    held_ =
-        LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start) != 0;
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) {
+        state_ = LockState::Held;
+    } else if (GetLastError() == ERROR_LOCK_VIOLATION) {
+        state_ = LockState::HeldElsewhere;
+    }
 }
 
 LockFile::~LockFile() {
@@ -165,7 +168,14 @@ bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
 
 LockFile::LockFile(const std::filesystem::path& path) {
     descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    held_ = descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    if (descriptor_ < 0) {
+        return;
+    }
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = LockState::Held;
+    } else if (errno == EWOULDBLOCK) {
+        state_ = LockState::HeldElsewhere;
+    }
 }
 
 LockFile::~LockFile() {

@@ -26,9 +26,14 @@ bool replaceFile(const std::filesystem::path& target, const std::filesystem::pat
 // Renames `from` to `to` unless `to` exists already. False when nothing was moved.
 bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+enum class LockState {
+    Held,          // this lock file is ours until the LockFile ends
+    HeldElsewhere, // another holder, in this or another process, has it
+    Unavailable,   // the lock file cannot be made or locked (folder not writable, no locks)
+};
+
 // An advisory lock on a lock file, held from construction to destruction (or the end of the
-// process): flock on POSIX, LockFileEx on Windows. A second holder in this or another process
-// does not get it while the first keeps it.
+// process): flock on POSIX, LockFileEx on Windows.
 class LockFile {
   public:
     explicit LockFile(const std::filesystem::path& path);
@@ -36,7 +41,8 @@ class LockFile {
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    bool held() const { return held_; }
+    LockState state() const { return state_; }
+    bool held() const { return state_ == LockState::Held; }
 
   private:
 #ifdef _WIN32
@@ -44,7 +50,7 @@ class LockFile {
 #else
     int descriptor_ = -1;
 #endif
-    bool held_ = false;
+    LockState state_ = LockState::Unavailable;
 };
 
 } // namespace steel::quote::files

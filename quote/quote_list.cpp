@@ -172,7 +172,9 @@ Reading readPrice(std::string_view text) {
 }
 
 Reading readCount(std::string_view text) {
-    const Fixed fixed = readFixed(text, 0, kMaxCount);
+    // Read to millionths, so that "2.00" is a whole count and "2.5" is not.
+    constexpr std::int64_t kMillion = 1'000'000;
+    const Fixed fixed = readFixed(text, 6, kMaxCount * kMillion);
     switch (fixed.status) {
     case FixedStatus::Empty:
         return {1, Refusal::None};
@@ -180,9 +182,8 @@ Reading readCount(std::string_view text) {
     case FixedStatus::Infinite:
         return {0, Refusal::CountTooLarge};
     case FixedStatus::Ok:
-        if (fixed.units > 0 &&
-            readFixed(text, 6, kMaxCount * 1'000'000).units == fixed.units * 1'000'000) {
-            return {fixed.units, Refusal::None};
+        if (fixed.units > 0 && fixed.units % kMillion == 0) {
+            return {fixed.units / kMillion, Refusal::None};
         }
         break;
     default:
@@ -292,7 +293,9 @@ Refusal QuoteList::remove(std::size_t index) {
     }
     const auto at = rows_.begin() + static_cast<std::ptrdiff_t>(index);
     takeFromTotals(*at);
-    undo_ = UndoStep{{std::move(*at)}, index, false};
+    std::vector<Row> removed;
+    removed.push_back(std::move(*at));
+    undo_ = UndoStep{std::move(removed), index, false};
     rows_.erase(at);
     return Refusal::None;
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kReadOnlyNote =
     "报价清单已在另一个窗口中打开，这里只能查看，改动不会保存。";
+constexpr std::string_view kNoLockNote = "报价清单的文件夹无法写入，这里只能查看，改动不会保存。";
 constexpr std::string_view kUnreadableNote =
     "报价清单文件无法读取，清单从空白开始，原文件保持不动，改动不会保存。";
 constexpr std::string_view kNotSavedNote = "报价清单在这里只能查看，改动没有保存。";
@@ -22,13 +23,27 @@ std::filesystem::path createdFolder(std::filesystem::path folder) {
     return folder;
 }
 
+// What the page is told about the lock at load: nothing when this copy holds it.
+std::string lockNote(files::LockState state) {
+    switch (state) {
+    case files::LockState::Held:
+        return "";
+    case files::LockState::HeldElsewhere:
+        return std::string(kReadOnlyNote);
+    case files::LockState::Unavailable:
+        return std::string(kNoLockNote);
+    }
+    return "";
+}
+
 // The note after a damaged file: moved aside under asideName, or kept where it is (asideName
-// empty), by this copy or, when `shared`, left to the copy that holds the list.
-std::string damagedNote(std::string_view problem, std::string_view asideName, bool shared) {
+// empty), by this copy, or left alone by a copy that may not write (whyReadOnly tells why).
+std::string damagedNote(std::string_view problem, std::string_view asideName,
+                        std::string_view whyReadOnly) {
     std::string note = "报价清单文件已损坏（";
     note.append(problem).append("），");
-    if (shared) {
-        return note.append("清单从空白开始。").append(kReadOnlyNote);
+    if (!whyReadOnly.empty()) {
+        return note.append("清单从空白开始。").append(whyReadOnly);
     }
     if (asideName.empty()) {
         return note + "无法改名，清单从空白开始，原文件保持不动，改动不会保存。";
@@ -74,7 +89,7 @@ QuoteStore::QuoteStore(std::filesystem::path folder)
       readOnly_(!lock_.held()) {}
 
 QuoteStore::Loaded QuoteStore::load(std::chrono::system_clock::time_point now) {
-    const std::string sharedNote = lock_.held() ? std::string() : std::string(kReadOnlyNote);
+    const std::string sharedNote = lockNote(lock_.state());
     const files::Contents contents = files::readBounded(listPath(), kMaxFileBytes);
     switch (contents.status) {
     case files::ReadStatus::Missing:
@@ -98,12 +113,12 @@ QuoteStore::Loaded QuoteStore::load(std::chrono::system_clock::time_point now) {
 std::string QuoteStore::setAside(std::string_view problem,
                                  std::chrono::system_clock::time_point now) {
     if (readOnly_) {
-        return damagedNote(problem, "", !lock_.held());
+        return damagedNote(problem, "", lockNote(lock_.state()));
     }
     for (int attempt = 1; attempt <= kMaxAsideAttempts; ++attempt) {
         const std::string name = damagedFileName(now, attempt);
         if (files::moveWithoutReplacing(listPath(), folder_ / name)) {
-            return damagedNote(problem, name, false);
+            return damagedNote(problem, name, "");
         }
         std::error_code error;
         if (!std::filesystem::exists(folder_ / name, error)) {
@@ -111,7 +126,7 @@ std::string QuoteStore::setAside(std::string_view problem,
         }
     }
     readOnly_ = true;
-    return damagedNote(problem, "", false);
+    return damagedNote(problem, "", "");
 }
 
 SaveResult QuoteStore::save(const QuoteList& list) {

@@ -159,6 +159,18 @@ TEST(QuoteStore, ASecondCopyLeavesADamagedFileToTheFirst) {
     EXPECT_EQ(second.save(QuoteList{}), SaveResult::ReadOnly);
 }
 
+TEST(QuoteStore, AFolderThatCannotBeWrittenIsReadOnly) {
+    TempFolder folder;
+    writeBytes(folder.path() / "not-a-folder", "x");
+    QuoteStore store(folder.path() / "not-a-folder");
+    EXPECT_TRUE(store.readOnly());
+    const QuoteStore::Loaded loaded = store.load(kNow);
+    EXPECT_TRUE(loaded.list.empty());
+    EXPECT_NE(loaded.note.find("无法写入"), std::string::npos) << loaded.note;
+    EXPECT_EQ(store.save(twoRows()), SaveResult::ReadOnly);
+    EXPECT_EQ(fileBytes(folder.path() / "not-a-folder"), "x");
+}
+
 // Whether a store opened in a child process may write: its exit status.
 int childStoreIsReadOnly(const std::filesystem::path& folder) {
     const pid_t child = ::fork();
