@@ -222,7 +222,7 @@ Refusal QuoteList::addRow(Row row) {
         return Refusal::CountNotWhole;
     }
     if (!inRange(row.price, 0, kMaxPrice)) {
-        return Refusal::PriceTooLarge;
+        return row.price < 0 ? Refusal::PriceNegative : Refusal::PriceTooLarge;
     }
     if (!isClean(row.product) || !isClean(row.size) || !isClean(row.length)) {
         return Refusal::TextNotClean;
@@ -301,6 +301,9 @@ Refusal QuoteList::remove(std::size_t index) {
 }
 
 void QuoteList::clear() {
+    if (rows_.empty()) {
+        return; // nothing changes, and an earlier delete stays undoable
+    }
     undo_ = UndoStep{std::move(rows_), 0, true};
     rows_.clear();
     totalWeight_ = 0;

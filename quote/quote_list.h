@@ -12,7 +12,8 @@
 // weight becomes shownWeight × count / shownCount rounded to the hundredth of a kilogram, always
 // from the pair as shown, so editing the count back gives the page's weight again.
 //
-// Undo: one step, for a delete or a clear. Any other change drops it.
+// Undo: one step, for a delete or a clear (of a list with rows). Any other change drops it; a
+// refused change changes nothing, the undo step included.
 #pragma once
 
 #include <cstddef>

@@ -12,7 +12,8 @@
 // Two copies of the program: the first to open the folder holds an advisory lock on
 // quote-list.lock for as long as its store lives (the system drops it when the process ends,
 // even by a crash). A later copy does not get the lock: it loads the list for reading only,
-// its note says so, and save refuses, so neither copy overwrites the other's list unseen.
+// its note says so, and save refuses, so neither copy overwrites the other's list unseen. A
+// folder where the lock file cannot be made or locked is read-only in the same way.
 #pragma once
 
 #include "quote/file_system.h"

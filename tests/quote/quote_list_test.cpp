@@ -185,7 +185,7 @@ TEST(AddRow, RefusesFieldsOutOfRangeAndUncleanTexts) {
         {{"工字钢", "I22b", "6", 1, kMaxWeight + 1, 1, 410000}, Refusal::WeightTooLarge},
         {{"工字钢", "I22b", "6", 0, 19848, 1, 410000}, Refusal::CountNotWhole},
         {{"工字钢", "I22b", "6", 1, 19848, kMaxCount + 1, 410000}, Refusal::CountNotWhole},
-        {{"工字钢", "I22b", "6", 1, 19848, 1, -1}, Refusal::PriceTooLarge},
+        {{"工字钢", "I22b", "6", 1, 19848, 1, -1}, Refusal::PriceNegative},
         {{"工字钢", "I22b", "6", 1, 19848, 1, kMaxPrice + 1}, Refusal::PriceTooLarge},
         {{"工字钢\t", "I22b", "6", 1, 19848, 1, 0}, Refusal::TextNotClean},
         {{"工字钢", "I\n22b", "6", 1, 19848, 1, 0}, Refusal::TextNotClean},
@@ -318,6 +318,14 @@ TEST(Undo, BringsBackTheClearedList) {
     ASSERT_EQ(list.undo(), Refusal::None);
     EXPECT_EQ(list, before);
     EXPECT_EQ(list.totalAmount(), before.totalAmount());
+}
+
+TEST(Undo, ClearingAnEmptyListChangesNothing) {
+    QuoteList list = listOf({piece("1.00")});
+    ASSERT_EQ(list.remove(0), Refusal::None);
+    list.clear();
+    ASSERT_EQ(list.undo(), Refusal::None);
+    EXPECT_EQ(list, listOf({piece("1.00")}));
 }
 
 TEST(Undo, KeepsOnlyTheLastStep) {
