@@ -57,6 +57,13 @@ std::string yuanText(std::int64_t fen) {
     return writeFixed(fen, 2);
 }
 
+std::string capitalsText(std::int64_t fen) {
+    // An amount written in full has at most 15 digits of fen, well inside the 2^53 a double
+    // holds exactly; amountToCapitals rounds the quotient's binary error away on 15 significant
+    // digits. Larger amounts overflow to "溢出" either way.
+    return amountToCapitals(static_cast<double>(fen) / 100.0);
+}
+
 std::array<std::string, kColumnCount> rowTexts(const Row& row) {
     return {row.product,
             row.size,
@@ -68,11 +75,8 @@ std::array<std::string, kColumnCount> rowTexts(const Row& row) {
 }
 
 TotalTexts totalTexts(const QuoteList& list) {
-    // Totals are far below 2^53 fen for any amount written in full (at most 999999999999999
-    // fen), so the double handed to amountToCapitals holds the amount to the fen.
     return {kilogramsText(list.totalWeight()), tonnesText(list.totalWeight()),
-            yuanText(list.totalAmount()),
-            amountToCapitals(static_cast<double>(list.totalAmount()) / 100.0)};
+            yuanText(list.totalAmount()), capitalsText(list.totalAmount())};
 }
 
 std::string tsvCell(std::string_view text) {

@@ -20,6 +20,7 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
 std::string kilogramsText(std::int64_t weight); // 0.01 kg -> "1234.50"
 std::string tonnesText(std::int64_t weight);    // 0.01 kg -> "1.235" (halves away from zero)
 std::string yuanText(std::int64_t fen);         // fen -> "4752.83"
+std::string capitalsText(std::int64_t fen); // fen -> "肆仟柒佰伍拾贰元捌角叁分", "溢出"
 
 // The cells of a row in the order of kColumnTitles.
 std::array<std::string, kColumnCount> rowTexts(const Row& row);

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 
 namespace steel::quote {
 namespace {
+
+constexpr std::int64_t kLargestFen = 999'999'999'999'999; // written in full in capitals
 
 TEST(NumberTexts, KilogramsTonnesAndYuan) {
     const struct {
@@ -88,6 +92,68 @@ TEST(TotalTexts, WeightInKilogramsAndTonnesAndTheAmountInCapitals) {
         EXPECT_EQ(totals.yuan, c.totals.yuan);
         EXPECT_EQ(totals.capitals, c.totals.capitals);
     }
+}
+
+// The amount in fen that a cheque text stands for, read the way a cashier reads it; -1 for a
+// text that is not one.
+std::int64_t fenOfCapitals(std::string_view text) {
+    const std::string_view digits[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
+    std::int64_t total = 0;   // whole 亿 groups
+    std::int64_t group = 0;   // whole 万 groups below them
+    std::int64_t current = 0; // below 万
+    std::int64_t digit = 0;
+    std::int64_t fen = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += 3) {
+        const std::string_view c = text.substr(pos, 3);
+        const auto found = std::find(std::begin(digits), std::end(digits), c);
+        if (found != std::end(digits)) {
+            digit = found - std::begin(digits);
+        } else if (c == "拾" || c == "佰" || c == "仟") {
+            current += digit * (c == "拾" ? 10 : c == "佰" ? 100 : 1000);
+            digit = 0;
+        } else if (c == "万") {
+            group += (current + digit) * 10'000;
+            current = digit = 0;
+        } else if (c == "亿") {
+            total += (group + current + digit) * 100'000'000;
+            group = current = digit = 0;
+        } else if (c == "元") {
+            total += group + current + digit;
+            group = current = digit = 0;
+        } else if (c == "角" || c == "分") {
+            fen += digit * (c == "角" ? 10 : 1);
+            digit = 0;
+        } else if (c != "整") {
+            return -1;
+        }
+    }
+    return total * 100 + fen;
+}
+
+TEST(CapitalsText, StandsForTheAmountToTheFen) {
+    std::mt19937_64 random(17);
+    for (int round = 0; round < 50'000; ++round) {
+        // Every magnitude from fen to the largest amount written in full.
+        const std::int64_t ceiling = std::min(std::int64_t{10} << (random() % 50), kLargestFen);
+        const auto fen = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(ceiling));
+        ASSERT_EQ(fenOfCapitals(capitalsText(fen)), fen) << fen << " " << capitalsText(fen);
+    }
+    for (const std::int64_t fen :
+         {std::int64_t{0}, std::int64_t{1}, kLargestFen - 1, kLargestFen}) {
+        EXPECT_EQ(fenOfCapitals(capitalsText(fen)), fen) << capitalsText(fen);
+    }
+}
+
+TEST(TotalTexts, CapitalsUpToTheLargestAmountWrittenInFull) {
+    EXPECT_EQ(fenOfCapitals("玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"),
+              kLargestFen);
+    QuoteList list;
+    for (int i = 0; i < 1000 && list.totalAmount() <= kLargestFen; ++i) {
+        ASSERT_EQ(list.addRow({"", "", "", 1, kMaxWeight, 1, kMaxPrice}), Refusal::None);
+    }
+    EXPECT_EQ(list.totalAmount(), kLargestFen + 1);
+    EXPECT_EQ(totalTexts(list).capitals, "溢出");
+    EXPECT_EQ(totalTexts(list).yuan, "10000000000000.00");
 }
 
 TEST(CsvCell, QuotesAsRfc4180AndKeepsFormulasFromRunning) {
