@@ -1,5 +1,6 @@
 #include "quote/file_system.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -16,8 +17,14 @@ namespace steel::quote::files {
 
 Contents readBounded(const std::filesystem::path& path, std::size_t maxBytes) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return {error ? ReadStatus::Failed : ReadStatus::Missing, {}};
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        const bool missing = !error || error == std::errc::no_such_file_or_directory ||
+                             error == std::errc::not_a_directory;
+        return {missing ? ReadStatus::Missing : ReadStatus::Failed, {}};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return {ReadStatus::Failed, {}}; // a folder, a pipe or a device is not read at all
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -27,12 +34,12 @@ Contents readBounded(const std::filesystem::path& path, std::size_t maxBytes) {
     constexpr std::size_t kChunk = 1 << 16;
     std::string chunk(kChunk, '\0');
     while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(kChunk));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (contents.bytes.size() + got > maxBytes) {
+        const std::size_t wanted = std::min(kChunk, maxBytes + 1 - contents.bytes.size());
+        in.read(chunk.data(), static_cast<std::streamsize>(wanted));
+        contents.bytes.append(chunk, 0, static_cast<std::size_t>(in.gcount()));
+        if (contents.bytes.size() > maxBytes) {
             return {ReadStatus::TooLarge, {}};
         }
-        contents.bytes.append(chunk, 0, got);
     }
     if (in.bad()) {
         return {ReadStatus::Failed, {}};

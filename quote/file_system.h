@@ -14,7 +14,8 @@ struct Contents {
     std::string bytes; // what was read; at most maxBytes
 };
 
-// Reads the whole file when it has at most maxBytes; never reads more than maxBytes + 1.
+// Reads the whole file when it has at most maxBytes; never reads more than maxBytes + 1. Only
+// a regular file is read: a folder, pipe or device in its place is Failed.
 Contents readBounded(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Puts bytes in place of the target so that the target is always either the old file or the

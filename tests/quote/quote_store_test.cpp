@@ -159,6 +159,24 @@ TEST(QuoteStore, ASecondCopyLeavesADamagedFileToTheFirst) {
     EXPECT_EQ(second.save(QuoteList{}), SaveResult::ReadOnly);
 }
 
+TEST(QuoteStore, SomethingElseThanAFileInItsPlaceIsLeftAlone) {
+    TempFolder folder;
+    QuoteStore store(folder.path());
+    std::filesystem::create_directory(store.listPath());
+    const QuoteStore::Loaded loaded = store.load(kNow);
+    EXPECT_TRUE(loaded.list.empty());
+    EXPECT_NE(loaded.note.find("无法读取"), std::string::npos) << loaded.note;
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_EQ(store.save(twoRows()), SaveResult::ReadOnly);
+    EXPECT_TRUE(std::filesystem::is_directory(store.listPath()));
+
+    TempFolder other;
+    QuoteStore piped(other.path());
+    std::filesystem::create_symlink("/dev/zero", piped.listPath());
+    EXPECT_TRUE(piped.load(kNow).list.empty());
+    EXPECT_TRUE(piped.readOnly());
+}
+
 TEST(QuoteStore, AFolderThatCannotBeWrittenIsReadOnly) {
     TempFolder folder;
     writeBytes(folder.path() / "not-a-folder", "x");
