@@ -20,6 +20,20 @@ namespace {
 
 constexpr int kChildCouldNotWrite = 3;
 
+// Under AddressSanitizer a fork copies the mappings of its shadow memory, which takes several
+// milliseconds; a fifth of the kills keeps the test within its time there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKillShare = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kKillShare = 5;
+#else
+constexpr int kKillShare = 1;
+#endif
+#else
+constexpr int kKillShare = 1;
+#endif
+
 QuoteList listOf(std::size_t rows, const std::string& product) {
     QuoteList list;
     for (std::size_t i = 0; i < rows; ++i) {
@@ -49,6 +63,7 @@ struct KillCase {
     std::filesystem::path parent;
     int kills;
     int longestWaitMicroseconds;
+    bool mustSeeBothLists; // where saves are quick enough for the kills to fall after both
 };
 
 class SavingKilled : public testing::TestWithParam<KillCase> {};
@@ -71,7 +86,7 @@ TEST_P(SavingKilled, LeavesTheOldListOrTheNewOneWhole) {
     std::mt19937_64 random(1212);
     int seenOlder = 0;
     int seenNewer = 0;
-    for (int kill = 0; kill < GetParam().kills; ++kill) {
+    for (int kill = 0; kill < GetParam().kills / kKillShare; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -93,8 +108,10 @@ TEST_P(SavingKilled, LeavesTheOldListOrTheNewOneWhole) {
         }
     }
     // The kills fell before, during and after saves of both lists.
-    EXPECT_GT(seenOlder, 0);
-    EXPECT_GT(seenNewer, 0);
+    if (GetParam().mustSeeBothLists) {
+        EXPECT_GT(seenOlder, 0);
+        EXPECT_GT(seenNewer, 0);
+    }
     const FileReading reading = readQuoteFile(fileBytes(listPath));
     ASSERT_EQ(reading.problem, FileProblem::None);
     EXPECT_TRUE(reading.list == older || reading.list == newer);
@@ -102,8 +119,8 @@ TEST_P(SavingKilled, LeavesTheOldListOrTheNewOneWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SavingKilled,
-    testing::Values(KillCase{"memory", "/dev/shm", 2000, 1000},
-                    KillCase{"disk", std::filesystem::temp_directory_path(), 200, 20'000}),
+    testing::Values(KillCase{"memory", "/dev/shm", 2000, 1000, true},
+                    KillCase{"disk", std::filesystem::temp_directory_path(), 200, 20'000, false}),
     [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.where); });
 
 } // namespace

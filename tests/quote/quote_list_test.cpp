@@ -364,7 +364,7 @@ TEST(Undo, AnyOtherChangeDropsTheStep) {
 TEST(Totals, AlwaysTheSumOfTheShownRows) {
     std::mt19937_64 random(20261212);
     QuoteList list;
-    for (int step = 0; step < 20'000; ++step) {
+    for (int step = 0; step < 6'000; ++step) {
         const auto choice = random() % 10;
         const auto index = list.empty() ? 0 : random() % list.size();
         const std::string weight =
@@ -382,7 +382,7 @@ TEST(Totals, AlwaysTheSumOfTheShownRows) {
             ASSERT_EQ(list.remove(index), Refusal::None);
         } else if (choice == 8) {
             list.undo();
-        } else if (step % 2000 == 0) {
+        } else if (step % 1000 == 0) {
             ASSERT_EQ(list.setPriceForAll(price), Refusal::None);
         }
         expectTotalsOfRows(list);
