@@ -1,0 +1,52 @@
+// Any bytes read as a saved quote list: either a problem and an empty list, or a list that
+// saves and reads back identically, whose totals are the sums of its rows and whose texts can
+// all be written.
+#include "quote/quote_file.h"
+#include "quote/quote_texts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void checkTotals(const steel::quote::QuoteList& list) {
+    std::int64_t weight = 0;
+    std::int64_t amount = 0;
+    for (const steel::quote::Row& row : list.rows()) {
+        weight += row.weight;
+        amount += row.amount;
+    }
+    require(weight == list.totalWeight() && amount == list.totalAmount());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace steel::quote;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const FileReading reading = readQuoteFile(bytes);
+    if (reading.problem != FileProblem::None) {
+        require(reading.list.empty() && !fileProblemText(reading.problem).empty());
+        return 0;
+    }
+    require(reading.list.size() <= kMaxRows);
+    checkTotals(reading.list);
+    const std::string saved = writeQuoteFile(reading.list);
+    const FileReading again = readQuoteFile(saved);
+    require(again.problem == FileProblem::None && again.list == reading.list);
+    require(writeQuoteFile(again.list) == saved);
+    const std::string tsv = listAsTsv(reading.list);
+    require(static_cast<std::size_t>(std::count(tsv.begin(), tsv.end(), '\n')) ==
+            reading.list.size() + 4);
+    require(listAsCsv(reading.list).starts_with("\xEF\xBB\xBF"));
+    return 0;
+}
