@@ -396,6 +396,17 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     fitOuterSize(); // a drag on the frame's edge: the normal window keeps its size
 }
 
+// Leaving the maximised state, the window manager gives the frame back its borders after the
+// window's own resize has been delivered, and no further event tells of it: the size is fitted
+// again once the frame has settled.
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        constexpr int kFrameSettlesMs = 150;
+        QTimer::singleShot(kFrameSettlesMs, this, &MainWindow::fitOuterSize);
+    }
+}
+
 // The size of the normal window. No maximum size: a window manager offers maximising only
 // to a window whose size hints let it grow (maximising enlarges the frame; the controls keep
 // their places). The user's resizing of the normal window is undone as it happens.
