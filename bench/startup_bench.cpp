@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     std::printf("runs each: %d, in turn\n", runs);
     for (std::size_t which = 0; which < programs.size(); ++which) {
         const Measured& m = measured[which];
-        std::printf("%-28.*s %6.1f ms (middle half %.1f-%.1f), peak %.1f MB\n",
+        std::printf("%-46.*s %6.1f ms (middle half %.1f-%.1f), peak %.1f MB\n",
                     int(baseName(programs[which]).size()), baseName(programs[which]).data(),
                     median(m.times), quantile(m.times, 0.25), quantile(m.times, 0.75),
                     median(m.memories));
@@ -127,9 +127,11 @@ int main(int argc, char* argv[]) {
     const std::string_view subject = baseName(programs[0]);
     for (std::size_t floor = 1; floor < programs.size(); ++floor) {
         const std::string_view name = baseName(programs[floor]);
-        std::printf("%.*s / %.*s: time %.2f, memory %+.1f MB\n", int(subject.size()),
-                    subject.data(), int(name.size()), name.data(),
-                    median(measured[0].times) / median(measured[floor].times),
+        const double time = median(measured[0].times);
+        const double floorTime = median(measured[floor].times);
+        std::printf("%.*s / %.*s: time %.2f (%+.1f ms), memory %+.1f MB\n", int(subject.size()),
+                    subject.data(), int(name.size()), name.data(), time / floorTime,
+                    time - floorTime,
                     median(measured[0].memories) - median(measured[floor].memories));
     }
     return 0;

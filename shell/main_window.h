@@ -1,9 +1,9 @@
 // The main window, built from the window definition: every control with its place, initial
 // text and look. It holds no page logic; QtForm binds its events.
 //
-// The controls of the pages shown at start are built first; those of every other page right
-// after the window's first paint, or at once when any of them is asked for, so the window
-// appears without waiting for pages the user has not opened yet.
+// The window is built in two steps, so that it appears without waiting for pages the user has
+// not opened yet: the pages shown at start, then every other page (the program's start takes
+// them in turn: shell/start_up.h).
 #pragma once
 
 #include "looks.h"
@@ -25,12 +25,16 @@ class MainWindow final : public QWidget {
   public:
     MainWindow();
 
-    // The control with that form name, or nullptr; builds the remaining pages first when the
-    // control is not built yet.
-    QWidget* control(std::string_view name);
+    // Builds the controls of the window itself and of the pages shown at start (page 0 of every
+    // tab control).
+    void buildStartPages();
+    // Builds the controls of every other page; does nothing the second time.
+    void buildRemainingPages();
 
-    // Builds the controls of the pages not shown at start; does nothing the second time.
-    void completeBuild();
+    // The control with that form name, or nullptr while it is not built.
+    QWidget* control(std::string_view name) const;
+
+    const HandbookFace& face() const { return face_; }
 
     struct BuiltControl {
         const ControlDef* definition;
@@ -43,14 +47,12 @@ class MainWindow final : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void build(bool startPagesOnly);
     void finish(const ControlDef& control, QWidget& widget);
     QWidget* containerFor(std::string_view parent, int page);
     void fitOuterSize();
-    void prepareBackingStore();
 
     const HandbookFace face_;
     const CaptionIndex captions_; // each edit box's caption, for its accessible name
@@ -58,8 +60,7 @@ class MainWindow final : public QWidget {
     std::vector<BuiltControl> built_;
     std::size_t finished_ = 0; // built controls whose stacking and caption are done
     QObject* captionFitter_;
-    bool complete_ = false;
-    bool completionScheduled_ = false;
+    bool remainingBuilt_ = false;
 };
 
 } // namespace steel

@@ -353,7 +353,7 @@ std::string_view QtForm::focusedControl() const {
 // model the focus stays on its control (typing goes on into the hidden field), so the focus
 // and the field's selection are put back without a word to page logic.
 void QtForm::showPage(TabControl& tabs, int index) {
-    window_.completeBuild(); // the page's controls, if the window has not built them yet
+    window_.buildRemainingPages(); // a tab pressed before the start built them
     QWidget* holder = window_.focusWidget();
     auto* edit = qobject_cast<QLineEdit*>(holder);
     const EditSelection selection = selectionOf(edit);

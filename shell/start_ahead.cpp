@@ -91,13 +91,15 @@ void readFontConfiguration() {
 
 } // namespace
 
-StartAhead::StartAhead(std::size_t heapBytes) {
-    const Span heap = growHeap(heapBytes);
+StartAhead::StartAhead(std::size_t heapBytes, bool readFonts) {
+    const Span heap = heapBytes > 0 ? growHeap(heapBytes) : Span{};
     heapBegin_ = heap.begin;
     heapSize_ = heap.size;
-    const auto work = [heap] {
+    const auto work = [heap, readFonts] {
         mapIn(heap);
-        readFontConfiguration();
+        if (readFonts) {
+            readFontConfiguration();
+        }
     };
     try {
         worker_ = std::thread(work);

@@ -17,10 +17,10 @@ namespace steel {
 
 class StartAhead {
   public:
-    // Grows the heap by heapBytes (on the calling thread, whose heap it is), then starts the
-    // thread that maps it and reads the font configuration (in line where no thread can be
-    // started).
-    explicit StartAhead(std::size_t heapBytes);
+    // Grows the heap by heapBytes (on the calling thread, whose heap it is; none for 0), then
+    // starts the thread that maps it and, with readFonts, reads the font configuration (in line
+    // where no thread can be started).
+    StartAhead(std::size_t heapBytes, bool readFonts);
     ~StartAhead();
     StartAhead(const StartAhead&) = delete;
     StartAhead& operator=(const StartAhead&) = delete;

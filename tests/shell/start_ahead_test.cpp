@@ -22,7 +22,7 @@ TEST(StartAhead, MapsPagesInWithoutChangingWhatIsWritten) {
     const std::vector<unsigned char> before = pattern(300'000, 1);
     const std::vector<unsigned char> expectedBefore = before;
 
-    StartAhead ahead(std::size_t{2} << 20);
+    StartAhead ahead(std::size_t{2} << 20, true);
     // Written while the thread maps the heap, in blocks the grown heap hands out.
     std::vector<std::vector<unsigned char>> during;
     for (unsigned char seed = 0; seed < 40; ++seed) {

@@ -4,6 +4,7 @@
 
 #include "looks.h"
 #include "placement.h"
+#include "start_up.h"
 
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"
@@ -22,6 +23,9 @@ namespace steel {
 namespace {
 
 using testing::WindowDriver;
+
+// The start's steps that work on the whole process (its heap, fontconfig) stay out of a test.
+constexpr StartSteps kNoWorkAhead{.fontConfigurationAhead = false, .heapAhead = false};
 
 class Window : public ::testing::Test {
   protected:
@@ -138,8 +142,9 @@ TEST_F(Window, FontsAreASongFace) {
 TEST_F(Window, BuildingLeavesTheApplicationFontAsItWas) {
     const QFont desktop = QApplication::font();
     MainWindow window;
+    StartUp(kNoWorkAhead).buildStartPages(window);
     EXPECT_EQ(QApplication::font(), desktop);
-    window.completeBuild();
+    window.buildRemainingPages();
     int systemLooks = 0;
     for (const ControlDef& control : controlDefinitions()) {
         if (!effectiveStyle(control).systemFont) {
@@ -154,6 +159,24 @@ TEST_F(Window, BuildingLeavesTheApplicationFontAsItWas) {
         ++systemLooks;
     }
     EXPECT_GT(systemLooks, 0) << "no control of the system's look left to check";
+}
+
+// The window appears with its start pages only; the others are built right after its first
+// paint, before the user can reach them.
+TEST(StartUp, BuildsTheRemainingPagesRightAfterTheFirstPaint) {
+    constexpr std::string_view kLaterTable = "超级列表框1"; // on the second page of 选择夹1
+    ASSERT_NE(pageOf(kLaterTable).page, 0);
+    MainWindow window;
+    testing::RecordingDesktop desktop;
+    QtForm form(window, {}, &desktop);
+    const StartUp start(kNoWorkAhead);
+    start.buildStartPages(window);
+    EXPECT_NE(window.control(kFirstFocus), nullptr);
+    EXPECT_EQ(window.control(kLaterTable), nullptr);
+    start.show(form, window);
+    EXPECT_EQ(window.control(kLaterTable), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.control(kLaterTable) != nullptr; }));
 }
 
 TEST_F(Window, SectionTablesShowTheirRowsReadOnly) {
