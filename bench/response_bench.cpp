@@ -6,6 +6,7 @@
 // (bench/response_bench.sh starts Xvfb).
 //
 // Usage: response_bench [SAMPLES, default 41]
+//        response_bench --only keystroke|row|tab SAMPLES   one steady action, for a profiler
 //        response_bench --first-visits          every page once, in order: "INDEX ms" lines
 //        response_bench --visit-at-start INDEX  that page, clicked as soon as the window has
 //                                               painted: "ms" from the first paint
@@ -38,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace steel::bench {
@@ -286,7 +288,9 @@ void printSeries(const char* action, const Series& series) {
                 program / floor, quantile(series.program, 0.9) / quantile(series.floor, 0.9));
 }
 
-void steadyActions(const StartUp& start, int samples) {
+// `only` names one action to measure alone (keystroke, row, tab), for a profiler.
+void steadyActions(const StartUp& start, int samples, std::string_view only) {
+    const auto wanted = [only](std::string_view action) { return only.empty() || only == action; };
     ArrivalProbe probe;
     Program program(start);
     MainWindow& window = program.window();
@@ -316,9 +320,11 @@ void steadyActions(const StartUp& start, int samples) {
         click(*field, QPoint(field->width() - 3, field->height() / 2));
         settle();
     };
-    printSeries("keystroke in an input",
-                measure(probe, samples, keystroke(window), programField, keystroke(*edit->window()),
-                        [&] { activate(*edit->window()); }));
+    if (wanted("keystroke")) {
+        printSeries("keystroke in an input",
+                    measure(probe, samples, keystroke(window), programField,
+                            keystroke(*edit->window()), [&] { activate(*edit->window()); }));
+    }
 
     // Clicks on two rows of a section table in turn.
     auto& view = *dynamic_cast<SectionView*>(window.control("超级列表框1"));
@@ -332,10 +338,12 @@ void steadyActions(const StartUp& start, int samples) {
         const QModelIndex cell = on.model()->index(2 + index % 2, 0);
         click(*on.viewport(), on.visualRect(cell).center());
     };
-    printSeries("row click on a section table",
-                measure(
-                    probe, samples, [&](int index) { rowAt(view, index); }, programTable,
-                    [&](int index) { rowAt(*table, index); }, [] {}));
+    if (wanted("row")) {
+        printSeries("row click on a section table",
+                    measure(
+                        probe, samples, [&](int index) { rowAt(view, index); }, programTable,
+                        [&](int index) { rowAt(*table, index); }, [] {}));
+    }
 
     // Two pages seen before, in turn.
     const auto programPages = [&] {
@@ -346,16 +354,18 @@ void steadyActions(const StartUp& start, int samples) {
         tabs->setCurrentIndex(3);
         settle();
     };
-    printSeries("tab switch to a page seen before",
-                measure(
-                    probe, samples,
-                    [&](int index) { program.clickTab("选择夹1", index % 2 == 0 ? 1 : 3); },
-                    programPages,
-                    [&](int index) {
-                        QTabBar& bar = *tabs->tabBar();
-                        click(bar, bar.tabRect(index % 2 == 0 ? 1 : 3).center());
-                    },
-                    floorPages));
+    if (wanted("tab")) {
+        printSeries("tab switch to a page seen before",
+                    measure(
+                        probe, samples,
+                        [&](int index) { program.clickTab("选择夹1", index % 2 == 0 ? 1 : 3); },
+                        programPages,
+                        [&](int index) {
+                            QTabBar& bar = *tabs->tabBar();
+                            click(bar, bar.tabRect(index % 2 == 0 ? 1 : 3).center());
+                        },
+                        floorPages));
+    }
 }
 
 // --- first visits, each in a fresh process ---
@@ -482,6 +492,10 @@ int main(int argc, char* argv[]) {
     if (mode == "--visit-at-start" && argc > 2) {
         return visitAtStart(start, std::size_t(std::atoi(argv[2])));
     }
+    if (mode == "--only" && argc > 3) {
+        steadyActions(start, std::clamp(std::atoi(argv[3]), 1, 10000), argv[2]);
+        return 0;
+    }
     const int samples = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 1000) : 41;
     if (FILE* load = std::fopen("/proc/loadavg", "r")) {
         char line[128] = {};
@@ -490,7 +504,7 @@ int main(int argc, char* argv[]) {
         }
         std::fclose(load);
     }
-    steadyActions(start, samples);
+    steadyActions(start, samples, {});
     firstVisitsInFreshProcesses(argv[0], samples);
     return 0;
 }

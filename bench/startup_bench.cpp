@@ -119,10 +119,10 @@ int main(int argc, char* argv[]) {
     std::printf("runs each: %d, in turn\n", runs);
     for (std::size_t which = 0; which < programs.size(); ++which) {
         const Measured& m = measured[which];
-        std::printf("%-46.*s %6.1f ms (middle half %.1f-%.1f), peak %.1f MB\n",
+        std::printf("%-46.*s %6.1f ms (middle half %.1f-%.1f, fastest tenth %.1f), peak %.1f MB\n",
                     int(baseName(programs[which]).size()), baseName(programs[which]).data(),
                     median(m.times), quantile(m.times, 0.25), quantile(m.times, 0.75),
-                    median(m.memories));
+                    quantile(m.times, 0.1), median(m.memories));
     }
     const std::string_view subject = baseName(programs[0]);
     for (std::size_t floor = 1; floor < programs.size(); ++floor) {

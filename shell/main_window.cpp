@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace steel {
 
 namespace {
@@ -36,6 +38,20 @@ QString displayText(std::string_view text) {
 // every tab control), or on the window itself.
 bool onStartPages(const ControlDef& control) {
     return liesOnShownPages(control.name, [](std::string_view) { return 0; });
+}
+
+std::vector<PageRef> pagesAfterTheFirst() {
+    std::vector<PageRef> pages;
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind == ControlKind::TabControl) {
+            for (const TabPageDef& page : tabPagesOf(control.name)) {
+                if (page.index > 0) {
+                    pages.push_back({control.name, page.index});
+                }
+            }
+        }
+    }
+    return pages;
 }
 
 QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWidget* parent) {
@@ -76,7 +92,7 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
 
 } // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : laterPages_(pagesAfterTheFirst()) {
     setObjectName(toQt(kMainWindow));
     setWindowTitle(toQt(kWindowTitle));
     setWindowIcon(programIcon());
@@ -108,21 +124,61 @@ QWidget* MainWindow::containerFor(std::string_view parent, int page) {
 }
 
 void MainWindow::buildStartPages() {
-    build(true);
+    build(onStartPages);
+}
+
+void MainWindow::buildPage(std::string_view tabControl, int page) {
+    if (!builtPages_.emplace(std::string(tabControl), page).second) {
+        return;
+    }
+    const PageRef holder = pageOf(tabControl);
+    if (!holder.tabControl.empty() && control(tabControl) == nullptr) {
+        buildPage(holder.tabControl, holder.page);
+    }
+    // Shown with the page: the pages up the tree that hold it, and the first page of every
+    // other tab control.
+    std::vector<PageRef> shown{{tabControl, page}};
+    for (PageRef up = holder; !up.tabControl.empty() && shown.size() < 8;
+         up = pageOf(up.tabControl)) {
+        shown.push_back(up);
+    }
+    const auto shownPage = [&shown](std::string_view tabs) {
+        const auto found = std::find_if(shown.begin(), shown.end(), [tabs](const PageRef& ref) {
+            return ref.tabControl == tabs;
+        });
+        return found == shown.end() ? 0 : found->page;
+    };
+    build([&shownPage](const ControlDef& control) {
+        return liesOnShownPages(control.name, shownPage);
+    });
+}
+
+bool MainWindow::buildNextPage() {
+    for (; nextPage_ < laterPages_.size(); ++nextPage_) {
+        const PageRef& next = laterPages_[nextPage_];
+        if (!builtPages_.contains({std::string(next.tabControl), next.page})) {
+            buildPage(next.tabControl, next.page);
+            ++nextPage_;
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainWindow::buildRemainingPages() {
     if (!remainingBuilt_) {
         remainingBuilt_ = true;
-        build(false);
+        while (buildNextPage()) {
+        }
+        build([](const ControlDef&) { return true; }); // whatever lies on no page of its own
     }
 }
 
 // Parents come before their children in the definition, so one pass in its order builds the
 // tree; a second pass adds what the first left out.
-void MainWindow::build(bool startPagesOnly) {
+template <typename Wanted> void MainWindow::build(Wanted wanted) {
     for (const ControlDef& control : controlDefinitions()) {
-        if (controls_.contains(control.name) || (startPagesOnly && !onStartPages(control))) {
+        if (controls_.contains(control.name) || !wanted(control)) {
             continue;
         }
         const Placement place = placementOf(control);

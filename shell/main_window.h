@@ -15,8 +15,10 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace steel {
@@ -28,7 +30,12 @@ class MainWindow final : public QWidget {
     // Builds the controls of the window itself and of the pages shown at start (page 0 of every
     // tab control).
     void buildStartPages();
-    // Builds the controls of every other page; does nothing the second time.
+    // Builds the controls shown with one page (its nested tab controls' first pages included),
+    // the pages holding it first; nothing for a page already built.
+    void buildPage(std::string_view tabControl, int page);
+    // Builds the next page not built yet, in the definition's order; false once none is left.
+    bool buildNextPage();
+    // Builds every page not built yet.
     void buildRemainingPages();
 
     // The control with that form name, or nullptr while it is not built.
@@ -49,7 +56,7 @@ class MainWindow final : public QWidget {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    void build(bool startPagesOnly);
+    template <typename Wanted> void build(Wanted wanted);
     void finish(const ControlDef& control, QWidget& widget);
     QWidget* containerFor(std::string_view parent, int page);
     void fitOuterSize();
@@ -60,6 +67,9 @@ class MainWindow final : public QWidget {
     std::vector<BuiltControl> built_;
     std::size_t finished_ = 0; // built controls whose stacking and caption are done
     QObject* captionFitter_;
+    const std::vector<PageRef> laterPages_; // every page but the first of each tab control
+    std::set<std::pair<std::string, int>> builtPages_;
+    std::size_t nextPage_ = 0; // in laterPages_
     bool remainingBuilt_ = false;
 };
 

@@ -47,8 +47,18 @@ void prepareBackingStore(QWidget& window) {
     }
 }
 
-// Builds the window's remaining pages in the event loop's next turn after its first paint
-// (the paint has been flushed by then), and removes itself.
+// One page per turn of the event loop, so that input arriving meanwhile waits for one page at
+// most (a tab pressed before its page is built builds that page at once: QtForm::showPage).
+void buildPagesInTurn(MainWindow& window) {
+    if (window.buildNextPage()) {
+        QTimer::singleShot(0, &window, [&window] { buildPagesInTurn(window); });
+    } else {
+        window.buildRemainingPages();
+    }
+}
+
+// Starts building the window's remaining pages in the event loop's next turn after its first
+// paint (the paint has been flushed by then), and removes itself.
 class RemainingPagesAfterFirstPaint final : public QObject {
   public:
     explicit RemainingPagesAfterFirstPaint(MainWindow& window) : QObject(&window) {
@@ -59,7 +69,7 @@ class RemainingPagesAfterFirstPaint final : public QObject {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             auto* window = static_cast<MainWindow*>(watched);
-            QTimer::singleShot(0, window, [window] { window->buildRemainingPages(); });
+            QTimer::singleShot(0, window, [window] { buildPagesInTurn(*window); });
             deleteLater();
         }
         return false;

@@ -179,6 +179,35 @@ TEST(StartUp, BuildsTheRemainingPagesRightAfterTheFirstPaint) {
     EXPECT_TRUE(QTest::qWaitFor([&window] { return window.control(kLaterTable) != nullptr; }));
 }
 
+// A page is built with what it shows, the pages holding it first; page by page the window
+// ends with the controls it has when built at once.
+TEST(WindowBuild, PageByPageBuildsWhatTheWholeBuildDoes) {
+    MainWindow whole;
+    whole.buildStartPages();
+    whole.buildRemainingPages();
+
+    MainWindow paged;
+    paged.buildStartPages();
+    paged.buildPage("选择夹2", 1); // 选择夹2 lies on the third page of 选择夹1
+    EXPECT_NE(paged.control("选择夹2"), nullptr);
+    EXPECT_NE(paged.control("超级列表框2"), nullptr); // 选择夹2's first page
+    EXPECT_NE(paged.control("超级列表框3"), nullptr); // its second
+    EXPECT_EQ(paged.control("超级列表框1"), nullptr); // 选择夹1's second page: not yet
+    paged.buildPage("选择夹1", 1);
+    EXPECT_NE(paged.control("超级列表框1"), nullptr);
+    EXPECT_EQ(paged.control("超级列表框4"), nullptr); // its fourth
+    while (paged.buildNextPage()) {
+    }
+    std::set<std::string_view> built;
+    for (const MainWindow::BuiltControl& control : paged.builtControls()) {
+        EXPECT_TRUE(built.insert(control.definition->name).second) << control.definition->name;
+    }
+    for (const MainWindow::BuiltControl& control : whole.builtControls()) {
+        EXPECT_TRUE(built.contains(control.definition->name)) << control.definition->name;
+    }
+    EXPECT_EQ(built.size(), whole.builtControls().size());
+}
+
 TEST_F(Window, SectionTablesShowTheirRowsReadOnly) {
     for (const SectionTable& table : sectionTables()) {
         SCOPED_TRACE(std::string(table.name));
