@@ -48,7 +48,8 @@ namespace {
 constexpr QSize kWindowSize(584, 431);
 constexpr int kQuietMs = 40;   // no flush for this long: the action's paint is over
 constexpr int kLimitMs = 5000; // an action whose paint never comes
-constexpr int kBlock = 5;      // samples of one window before the other's turn
+constexpr int kBlock = 5;
+constexpr int kStartWorkMs = 1500; // samples of one window before the other's turn
 
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -374,6 +375,7 @@ int firstVisits(const StartUp& start) {
     ArrivalProbe probe;
     Program program(start);
     (void)QTest::qWaitForWindowExposed(&program.window());
+    runFor(kStartWorkMs); // what the start leaves for after the first paint
     settle();
     const std::vector<PageVisit> pages = pagesToVisit();
     for (std::size_t index = 0; index < pages.size(); ++index) {

@@ -37,6 +37,8 @@ class MainWindow final : public QWidget {
     bool buildNextPage();
     // Builds every page not built yet.
     void buildRemainingPages();
+    // Every page but the first of each tab control, in the definition's order.
+    const std::vector<PageRef>& laterPages() const { return laterPages_; }
 
     // The control with that form name, or nullptr while it is not built.
     QWidget* control(std::string_view name) const;

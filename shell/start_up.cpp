@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 #include "qt_form.h"
+#include "tab_control.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -47,13 +48,34 @@ void prepareBackingStore(QWidget& window) {
     }
 }
 
+// Draws the later pages not shown off screen, from the index `next` on, one per turn of the
+// event loop. Drawing a page loads the glyphs of its texts at their sizes and its pictures;
+// nothing of it reaches the screen.
+void drawPagesInTurn(MainWindow& window, std::size_t next) {
+    const std::vector<PageRef>& pages = window.laterPages();
+    if (next >= pages.size()) {
+        return;
+    }
+    const auto* tabs = dynamic_cast<const TabControl*>(window.control(pages[next].tabControl));
+    QWidget* page = tabs != nullptr ? tabs->page(pages[next].page) : nullptr;
+    if (page != nullptr && !page->isVisible()) {
+        QImage scratch(page->size(), QImage::Format_RGB32);
+        page->render(&scratch);
+    }
+    QTimer::singleShot(0, &window, [&window, next] { drawPagesInTurn(window, next + 1); });
+}
+
 // One page per turn of the event loop, so that input arriving meanwhile waits for one page at
 // most (a tab pressed before its page is built builds that page at once: QtForm::showPage).
-void buildPagesInTurn(MainWindow& window) {
+void buildPagesInTurn(MainWindow& window, bool drawAhead) {
     if (window.buildNextPage()) {
-        QTimer::singleShot(0, &window, [&window] { buildPagesInTurn(window); });
-    } else {
-        window.buildRemainingPages();
+        QTimer::singleShot(0, &window,
+                           [&window, drawAhead] { buildPagesInTurn(window, drawAhead); });
+        return;
+    }
+    window.buildRemainingPages();
+    if (drawAhead) {
+        drawPagesInTurn(window, 0);
     }
 }
 
@@ -61,7 +83,8 @@ void buildPagesInTurn(MainWindow& window) {
 // paint (the paint has been flushed by then), and removes itself.
 class RemainingPagesAfterFirstPaint final : public QObject {
   public:
-    explicit RemainingPagesAfterFirstPaint(MainWindow& window) : QObject(&window) {
+    RemainingPagesAfterFirstPaint(MainWindow& window, bool drawAhead)
+        : QObject(&window), drawAhead_(drawAhead) {
         window.installEventFilter(this);
     }
 
@@ -69,11 +92,16 @@ class RemainingPagesAfterFirstPaint final : public QObject {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             auto* window = static_cast<MainWindow*>(watched);
-            QTimer::singleShot(0, window, [window] { buildPagesInTurn(*window); });
+            QTimer::singleShot(0, window, [window, drawAhead = drawAhead_] {
+                buildPagesInTurn(*window, drawAhead);
+            });
             deleteLater();
         }
         return false;
     }
+
+  private:
+    bool drawAhead_;
 };
 
 } // namespace
@@ -116,9 +144,12 @@ void StartUp::buildStartPages(MainWindow& window) const {
 
 void StartUp::show(QtForm& form, MainWindow& window) const {
     if (steps_.remainingPagesAfterFirstPaint) {
-        new RemainingPagesAfterFirstPaint(window);
+        new RemainingPagesAfterFirstPaint(window, steps_.pagesDrawnAhead);
     } else {
         window.buildRemainingPages();
+        if (steps_.pagesDrawnAhead) {
+            drawPagesInTurn(window, 0);
+        }
     }
     form.show();
     if (steps_.backingStoreAhead) {

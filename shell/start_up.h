@@ -35,6 +35,9 @@ struct StartSteps {
     bool backingStoreAhead = true;
     // The pages not shown at start built right after the first paint (else before the show).
     bool remainingPagesAfterFirstPaint = true;
+    // Once every page is built, each page not shown drawn once off screen, one per turn of the
+    // event loop, so that its first visit finds its glyphs and pictures loaded.
+    bool pagesDrawnAhead = true;
 };
 
 class StartUp {

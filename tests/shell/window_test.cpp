@@ -179,6 +179,42 @@ TEST(StartUp, BuildsTheRemainingPagesRightAfterTheFirstPaint) {
     EXPECT_TRUE(QTest::qWaitFor([&window] { return window.control(kLaterTable) != nullptr; }));
 }
 
+// Every later page as it looks once shown, in a window started with the steps, after the
+// start's work.
+std::vector<QImage> laterPagesShown(StartSteps steps) {
+    MainWindow window;
+    testing::RecordingDesktop desktop;
+    QtForm form(window, {}, &desktop);
+    const StartUp start(steps);
+    start.buildStartPages(window);
+    start.show(form, window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int turn = 0; turn < 1000; ++turn) { // the start's work after the first paint
+        QCoreApplication::processEvents();
+    }
+    std::vector<QImage> shown;
+    for (const PageRef& page : window.laterPages()) {
+        for (PageRef at = page; !at.tabControl.empty(); at = pageOf(at.tabControl)) {
+            dynamic_cast<TabControl&>(*window.control(at.tabControl)).setCurrentIndex(at.page);
+        }
+        shown.push_back(window.grab().toImage());
+    }
+    return shown;
+}
+
+// The pages drawn off screen after the start look, once shown, as pages drawn for the first
+// time when shown.
+TEST(StartUp, PagesDrawnAheadLookAsPagesDrawnWhenShown) {
+    StartSteps notAhead = kNoWorkAhead;
+    notAhead.pagesDrawnAhead = false;
+    const std::vector<QImage> ahead = laterPagesShown(kNoWorkAhead);
+    const std::vector<QImage> plain = laterPagesShown(notAhead);
+    ASSERT_EQ(ahead.size(), plain.size());
+    for (std::size_t page = 0; page < ahead.size(); ++page) {
+        EXPECT_TRUE(ahead[page] == plain[page]) << "later page " << page;
+    }
+}
+
 // A page is built with what it shows, the pages holding it first; page by page the window
 // ends with the controls it has when built at once.
 TEST(WindowBuild, PageByPageBuildsWhatTheWholeBuildDoes) {
