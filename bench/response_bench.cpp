@@ -149,10 +149,10 @@ double quantile(std::vector<double> values, double fraction) {
 
 class Program {
   public:
-    explicit Program(const StartUp& start) : form_(window_, {}, &desktop_) {
-        start.buildStartPages(window_);
+    Program() : form_(window_, {}, &desktop_) {
+        window_.buildStartPages();
         window_.move(0, 0);
-        start.show(form_, window_);
+        StartUp().show(form_, window_);
     }
 
     MainWindow& window() { return window_; }
@@ -290,14 +290,14 @@ void printSeries(const char* action, const Series& series) {
 }
 
 // `only` names one action to measure alone (keystroke, row, tab), for a profiler.
-void steadyActions(const StartUp& start, int samples, std::string_view only) {
+void steadyActions(int samples, std::string_view only) {
     const auto wanted = [only](std::string_view action) { return only.empty() || only == action; };
     ArrivalProbe probe;
-    Program program(start);
+    Program program;
     MainWindow& window = program.window();
     (void)QTest::qWaitForWindowExposed(&window);
     // The floors in the handbook's face, beside the window.
-    const QFont font = window.face().font(14, false);
+    const QFont font = HandbookFace().font(14, false);
     const auto editWindow = floorWindow(QPoint(600, 0), font);
     const auto tabsWindow = floorWindow(QPoint(0, 480), font);
     const auto tableWindow = floorWindow(QPoint(600, 480), font);
@@ -371,9 +371,9 @@ void steadyActions(const StartUp& start, int samples, std::string_view only) {
 
 // --- first visits, each in a fresh process ---
 
-int firstVisits(const StartUp& start) {
+int firstVisits() {
     ArrivalProbe probe;
-    Program program(start);
+    Program program;
     (void)QTest::qWaitForWindowExposed(&program.window());
     runFor(kStartWorkMs); // what the start leaves for after the first paint
     settle();
@@ -392,12 +392,12 @@ int firstVisits(const StartUp& start) {
     return 0;
 }
 
-int visitAtStart(const StartUp& start, std::size_t index) {
+int visitAtStart(std::size_t index) {
     const std::vector<PageVisit> pages = pagesToVisit();
     if (index >= pages.size() || !pageOf(pages[index].tabControl).tabControl.empty()) {
         return 2; // only the pages of the window's own tab control are a click away at start
     }
-    Program program(start);
+    Program program;
     while (flushes().count == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
@@ -482,20 +482,18 @@ void firstVisitsInFreshProcesses(const std::string& self, int samples) {
 
 int main(int argc, char* argv[]) {
     using namespace steel::bench;
-    steel::StartUp start;
     QApplication application(argc, argv);
-    start.applicationStarted();
     // A blinking caret would paint on its own between actions.
     QApplication::setCursorFlashTime(0);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--first-visits") {
-        return firstVisits(start);
+        return firstVisits();
     }
     if (mode == "--visit-at-start" && argc > 2) {
-        return visitAtStart(start, std::size_t(std::atoi(argv[2])));
+        return visitAtStart(std::size_t(std::atoi(argv[2])));
     }
     if (mode == "--only" && argc > 3) {
-        steadyActions(start, std::clamp(std::atoi(argv[3]), 1, 10000), argv[2]);
+        steadyActions(std::clamp(std::atoi(argv[3]), 1, 10000), argv[2]);
         return 0;
     }
     const int samples = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 1000) : 41;
@@ -506,7 +504,7 @@ int main(int argc, char* argv[]) {
         }
         std::fclose(load);
     }
-    steadyActions(start, samples, {});
+    steadyActions(samples, {});
     firstVisitsInFreshProcesses(argv[0], samples);
     return 0;
 }

@@ -12,6 +12,7 @@ runs=${2:-21}
 shift $(($# < 2 ? $# : 2))
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=(shell/kestrun shell/kestrun_empty_window shell/kestrun_label_window)
+build=$(cd "$build" && pwd)
 for binary in bench/startup_bench bench/libfirst_paint_probe.so "${programs[@]}"; do
   [ -e "$build/$binary" ] || { echo "missing $build/$binary: configure with -DKESTRUN_BENCH=ON and build" >&2; exit 1; }
 done
@@ -27,5 +28,5 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
-"$build/bench/startup_bench" "$PWD/$build/bench/libfirst_paint_probe.so" "$runs" \
-  "${programs[@]/#/$PWD/$build/}"
+"$build/bench/startup_bench" "$build/bench/libfirst_paint_probe.so" "$runs" \
+  "${programs[@]/#/$build/}"

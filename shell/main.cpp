@@ -17,12 +17,10 @@ int main(int argc, char* argv[]) {
     // The products of three factors keep their intermediate in the x87 unit's extended
     // precision: start from its default state (round to nearest, every exception masked).
     std::fesetenv(FE_DFL_ENV);
-    steel::StartUp start(steel::StartSteps KESTRUN_START_STEPS);
     QApplication application(argc, argv);
-    start.applicationStarted();
     steel::MainWindow window;
-    start.buildStartPages(window);
+    window.buildStartPages();
     steel::QtForm form(window);
-    start.show(form, window);
+    steel::StartUp(steel::StartSteps KESTRUN_START_STEPS).show(form, window);
     return QApplication::exec();
 }

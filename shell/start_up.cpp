@@ -4,9 +4,6 @@
 #include "qt_form.h"
 #include "tab_control.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
@@ -14,39 +11,6 @@
 namespace steel {
 
 namespace {
-
-// The window's start grows the heap by about 1.4 MB; 2 MB leaves room to spare.
-constexpr std::size_t kStartHeap = std::size_t{2} << 20;
-
-// The application's default font set for a scope, the previous one restored after it.
-class ApplicationFontWhile {
-  public:
-    explicit ApplicationFontWhile(const QFont& font) : previous_(QApplication::font()) {
-        QApplication::setFont(font);
-    }
-    ~ApplicationFontWhile() { QApplication::setFont(previous_); }
-    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
-    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
-
-  private:
-    const QFont previous_;
-};
-
-// The first paint writes every pixel of the window's backing store. Made at the window's size
-// now (what the first paint would do) and mapped in one call, it is not faulted in page by
-// page while the window is painted.
-void prepareBackingStore(QWidget& window) {
-    QBackingStore* store = window.backingStore();
-    if (store == nullptr) {
-        return;
-    }
-    if (store->size() != window.size()) {
-        store->resize(window.size());
-    }
-    if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice())) {
-        mapInAhead(image->constBits(), static_cast<std::size_t>(image->sizeInBytes()));
-    }
-}
 
 // Draws the later pages not shown off screen, from the index `next` on, one per turn of the
 // event loop. Drawing a page loads the glyphs of its texts at their sizes and its pictures;
@@ -106,42 +70,6 @@ class RemainingPagesAfterFirstPaint final : public QObject {
 
 } // namespace
 
-StartUp::StartUp(StartSteps steps) : steps_(steps) {
-    if (steps_.fontConfigurationAhead || steps_.heapAhead) {
-        ahead_.emplace(steps_.heapAhead ? kStartHeap : 0, steps_.fontConfigurationAhead);
-    }
-}
-
-void StartUp::applicationStarted() {
-    if (ahead_) {
-        ahead_->wait();
-    }
-    if (steps_.accessibilityFirst) {
-        // Accessibility connects to the desktop's session bus; where none is known, D-Bus
-        // forks its launcher, which write-protects every page of the program. Started now
-        // rather than by the window's first caption, with the heap mapped in again after it,
-        // the window is built on pages that are ready.
-        QAccessible::isActive();
-        if (ahead_) {
-            ahead_->mapHeapAgain();
-        }
-    }
-}
-
-void StartUp::buildStartPages(MainWindow& window) const {
-    if (!steps_.startPagesInEditFace) {
-        window.buildStartPages();
-        return;
-    }
-    // An edit box lays out its empty text once while it is made, in the application's font,
-    // before it gets its look's. Made in the edit boxes' own face, the first pages do without
-    // loading the desktop's font at all. (Before the event loop runs, changing the
-    // application's font tells no widget.)
-    const LookStyle& edit = lookStyle(Look::E2);
-    const ApplicationFontWhile editFace(window.face().font(edit.pixelSize, edit.bold));
-    window.buildStartPages();
-}
-
 void StartUp::show(QtForm& form, MainWindow& window) const {
     if (steps_.remainingPagesAfterFirstPaint) {
         new RemainingPagesAfterFirstPaint(window, steps_.pagesDrawnAhead);
@@ -152,9 +80,6 @@ void StartUp::show(QtForm& form, MainWindow& window) const {
         }
     }
     form.show();
-    if (steps_.backingStoreAhead) {
-        prepareBackingStore(window);
-    }
 }
 
 } // namespace steel

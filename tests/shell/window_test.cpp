@@ -24,9 +24,6 @@ namespace {
 
 using testing::WindowDriver;
 
-// The start's steps that work on the whole process (its heap, fontconfig) stay out of a test.
-constexpr StartSteps kNoWorkAhead{.fontConfigurationAhead = false, .heapAhead = false};
-
 class Window : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(driver.start()); }
@@ -136,14 +133,11 @@ TEST_F(Window, FontsAreASongFace) {
         << face.family().toStdString() << ": is fonts-arphic-uming installed?";
 }
 
-// The window is built with the application's default font set to the edit boxes' face (an
-// edit box lays out its text once while it is made): it must be the desktop's again once the
-// window stands, and the controls of the system's look must show the desktop's.
-TEST_F(Window, BuildingLeavesTheApplicationFontAsItWas) {
+// The controls of the system's look show the desktop's font.
+TEST_F(Window, ControlsOfTheSystemsLookShowTheDesktopsFont) {
     const QFont desktop = QApplication::font();
     MainWindow window;
-    StartUp(kNoWorkAhead).buildStartPages(window);
-    EXPECT_EQ(QApplication::font(), desktop);
+    window.buildStartPages();
     window.buildRemainingPages();
     int systemLooks = 0;
     for (const ControlDef& control : controlDefinitions()) {
@@ -169,11 +163,10 @@ TEST(StartUp, BuildsTheRemainingPagesRightAfterTheFirstPaint) {
     MainWindow window;
     testing::RecordingDesktop desktop;
     QtForm form(window, {}, &desktop);
-    const StartUp start(kNoWorkAhead);
-    start.buildStartPages(window);
+    window.buildStartPages();
     EXPECT_NE(window.control(kFirstFocus), nullptr);
     EXPECT_EQ(window.control(kLaterTable), nullptr);
-    start.show(form, window);
+    StartUp().show(form, window);
     EXPECT_EQ(window.control(kLaterTable), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(QTest::qWaitFor([&window] { return window.control(kLaterTable) != nullptr; }));
@@ -185,9 +178,8 @@ std::vector<QImage> laterPagesShown(StartSteps steps) {
     MainWindow window;
     testing::RecordingDesktop desktop;
     QtForm form(window, {}, &desktop);
-    const StartUp start(steps);
-    start.buildStartPages(window);
-    start.show(form, window);
+    window.buildStartPages();
+    StartUp(steps).show(form, window);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int turn = 0; turn < 1000; ++turn) { // the start's work after the first paint
         QCoreApplication::processEvents();
@@ -205,10 +197,8 @@ std::vector<QImage> laterPagesShown(StartSteps steps) {
 // The pages drawn off screen after the start look, once shown, as pages drawn for the first
 // time when shown.
 TEST(StartUp, PagesDrawnAheadLookAsPagesDrawnWhenShown) {
-    StartSteps notAhead = kNoWorkAhead;
-    notAhead.pagesDrawnAhead = false;
-    const std::vector<QImage> ahead = laterPagesShown(kNoWorkAhead);
-    const std::vector<QImage> plain = laterPagesShown(notAhead);
+    const std::vector<QImage> ahead = laterPagesShown({});
+    const std::vector<QImage> plain = laterPagesShown({.pagesDrawnAhead = false});
     ASSERT_EQ(ahead.size(), plain.size());
     for (std::size_t page = 0; page < ahead.size(); ++page) {
         EXPECT_TRUE(ahead[page] == plain[page]) << "later page " << page;
