@@ -427,7 +427,7 @@ std::vector<std::string> runChild(const std::string& self, const std::string& ar
 void firstVisitsInFreshProcesses(const std::string& self, int samples) {
     const std::vector<PageVisit> pages = pagesToVisit();
     std::map<std::size_t, std::vector<double>> times;
-    const int runs = std::max(5, samples / 4);
+    const int runs = std::max(2, samples / 4);
     for (int run = 0; run < runs; ++run) {
         for (const std::string& line : runChild(self, "--first-visits")) {
             std::size_t index = 0;
