@@ -150,9 +150,10 @@ double quantile(std::vector<double> values, double fraction) {
 class Program {
   public:
     Program() : form_(window_, {}, &desktop_) {
-        window_.buildStartPages();
+        const StartUp start;
+        start.buildStartPages(window_);
         window_.move(0, 0);
-        StartUp().show(form_, window_);
+        start.show(form_, window_);
     }
 
     MainWindow& window() { return window_; }

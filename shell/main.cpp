@@ -18,9 +18,10 @@ int main(int argc, char* argv[]) {
     // precision: start from its default state (round to nearest, every exception masked).
     std::fesetenv(FE_DFL_ENV);
     QApplication application(argc, argv);
+    const steel::StartUp start(steel::StartSteps KESTRUN_START_STEPS);
     steel::MainWindow window;
-    window.buildStartPages();
+    start.buildStartPages(window);
     steel::QtForm form(window);
-    steel::StartUp(steel::StartSteps KESTRUN_START_STEPS).show(form, window);
+    start.show(form, window);
     return QApplication::exec();
 }

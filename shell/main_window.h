@@ -43,6 +43,8 @@ class MainWindow final : public QWidget {
     // The control with that form name, or nullptr while it is not built.
     QWidget* control(std::string_view name) const;
 
+    const HandbookFace& face() const { return face_; }
+
     struct BuiltControl {
         const ControlDef* definition;
         QWidget* widget;

@@ -4,6 +4,7 @@
 #include "qt_form.h"
 #include "tab_control.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
@@ -11,6 +12,20 @@
 namespace steel {
 
 namespace {
+
+// The application's default font set for a scope, the previous one restored after it.
+class ApplicationFontWhile {
+  public:
+    explicit ApplicationFontWhile(const QFont& font) : previous_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhile() { QApplication::setFont(previous_); }
+    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
+    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
+
+  private:
+    const QFont previous_;
+};
 
 // Draws the later pages not shown off screen, from the index `next` on, one per turn of the
 // event loop. Drawing a page loads the glyphs of its texts at their sizes and its pictures;
@@ -69,6 +84,17 @@ class RemainingPagesAfterFirstPaint final : public QObject {
 };
 
 } // namespace
+
+void StartUp::buildStartPages(MainWindow& window) const {
+    if (!steps_.startPagesInEditFace) {
+        window.buildStartPages();
+        return;
+    }
+    // Before the event loop runs, changing the application's font tells no widget.
+    const LookStyle& edit = lookStyle(Look::E2);
+    const ApplicationFontWhile editFace(window.face().font(edit.pixelSize, edit.bold));
+    window.buildStartPages();
+}
 
 void StartUp::show(QtForm& form, MainWindow& window) const {
     if (steps_.remainingPagesAfterFirstPaint) {

@@ -133,11 +133,14 @@ TEST_F(Window, FontsAreASongFace) {
         << face.family().toStdString() << ": is fonts-arphic-uming installed?";
 }
 
-// The controls of the system's look show the desktop's font.
-TEST_F(Window, ControlsOfTheSystemsLookShowTheDesktopsFont) {
+// The start pages are built with the application's default font set to the edit boxes' face
+// (an edit box lays out its text once while it is made): it must be the desktop's again once
+// the window stands, and the controls of the system's look must show the desktop's.
+TEST_F(Window, BuildingLeavesTheApplicationFontAsItWas) {
     const QFont desktop = QApplication::font();
     MainWindow window;
-    window.buildStartPages();
+    StartUp().buildStartPages(window);
+    EXPECT_EQ(QApplication::font(), desktop);
     window.buildRemainingPages();
     int systemLooks = 0;
     for (const ControlDef& control : controlDefinitions()) {
