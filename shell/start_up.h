@@ -21,7 +21,8 @@ class QtForm;
 struct StartSteps {
     // The start pages built with the edit boxes' face as the application's font: an edit box
     // lays out its empty text once while it is made, in the application's font, before it gets
-    // its look's; so the desktop's font is not loaded at start at all (1 to 2 ms).
+    // its look's; so the desktop's font is not loaded at start at all: 0.2 MB less peak
+    // memory (the time it saves is within the noise).
     bool startPagesInEditFace = true;
     // The pages not shown at start built after the first paint, one per turn of the event loop
     // (else all of them before the window is shown): without it the first paint comes 1.3 to
