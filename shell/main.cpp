@@ -7,10 +7,9 @@
 
 #include <cfenv>
 
-// A benchmark build defines the steps to leave one out (bench/CMakeLists.txt).
+// A benchmark build names a step to leave out, as `.step = false` (bench/CMakeLists.txt).
 #ifndef KESTRUN_START_STEPS
-#define KESTRUN_START_STEPS                                                                        \
-    {}
+#define KESTRUN_START_STEPS
 #endif
 
 int main(int argc, char* argv[]) {
@@ -18,7 +17,7 @@ int main(int argc, char* argv[]) {
     // precision: start from its default state (round to nearest, every exception masked).
     std::fesetenv(FE_DFL_ENV);
     QApplication application(argc, argv);
-    const steel::StartUp start(steel::StartSteps KESTRUN_START_STEPS);
+    const steel::StartUp start(steel::StartSteps{KESTRUN_START_STEPS});
     steel::MainWindow window;
     start.buildStartPages(window);
     steel::QtForm form(window);
