@@ -7,6 +7,7 @@
 //
 // Usage: response_bench [SAMPLES, default 41]
 //        response_bench --only keystroke|row|tab SAMPLES   one steady action, for a profiler
+// PAGES_NOT_DRAWN_AHEAD=1 in the environment starts the window without that step.
 //        response_bench --first-visits          every page once, in order: "INDEX ms" lines
 //        response_bench --visit-at-start INDEX  that page, clicked as soon as the window has
 //                                               painted: "ms" from the first paint
@@ -150,7 +151,8 @@ double quantile(std::vector<double> values, double fraction) {
 class Program {
   public:
     Program() : form_(window_, {}, &desktop_) {
-        const StartUp start;
+        // The start without its pages drawn ahead, to measure what that step gains.
+        const StartUp start({.pagesDrawnAhead = std::getenv("PAGES_NOT_DRAWN_AHEAD") == nullptr});
         start.buildStartPages(window_);
         window_.move(0, 0);
         start.show(form_, window_);
