@@ -1,8 +1,9 @@
-// Start-up of the program against an empty Qt window of the same size: each started in turn,
-// to its first paint on the X server, several times; prints the medians of the time from
-// starting the process to its first paint and of the peak resident memory at that moment,
-// and their ratios. Needs an X display (bench/startup_bench.sh starts Xvfb).
-// Usage: startup_bench PROGRAM EMPTY_WINDOW PROBE_LIBRARY [RUNS]
+// Start-up of a program against floors (programs doing less): each started in turn, to its
+// first paint on the X server, several times; prints the medians of the time from starting the
+// process to its first paint and of the peak resident memory at that moment, and the first
+// program's ratio to each of the others. Needs an X display (bench/startup_bench.sh starts
+// Xvfb).
+// Usage: startup_bench PROBE_LIBRARY RUNS PROGRAM FLOOR...
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -80,40 +82,57 @@ double median(const std::vector<double>& values) {
     return quantile(values, 0.5);
 }
 
+std::string_view baseName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+struct Measured {
+    std::vector<double> times;
+    std::vector<double> memories;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PROGRAM EMPTY_WINDOW PROBE_LIBRARY [RUNS]\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s PROBE_LIBRARY RUNS PROGRAM FLOOR...\n", argv[0]);
         return 2;
     }
-    const char* programs[2] = {argv[1], argv[2]};
-    const int runs = argc > 4 ? std::clamp(std::atoi(argv[4]), 1, 1000) : 21;
-    std::vector<double> times[2];
-    std::vector<double> memories[2];
+    const char* probe = argv[1];
+    const int runs = std::clamp(std::atoi(argv[2]), 1, 1000);
+    const std::vector<const char*> programs(argv + 3, argv + argc);
+    std::vector<Measured> measured(programs.size());
     for (int run = -1; run < runs; ++run) { // run -1 warms the file cache, uncounted
-        for (int which = 0; which < 2; ++which) {
-            const std::optional<Sample> sample = startToFirstPaint(programs[which], argv[3]);
+        for (std::size_t which = 0; which < programs.size(); ++which) {
+            const std::optional<Sample> sample = startToFirstPaint(programs[which], probe);
             if (!sample) {
                 std::fprintf(stderr, "%s never painted\n", programs[which]);
                 return 1;
             }
             if (run >= 0) {
-                times[which].push_back(sample->milliseconds);
-                memories[which].push_back(sample->megabytes);
+                measured[which].times.push_back(sample->milliseconds);
+                measured[which].memories.push_back(sample->megabytes);
             }
         }
     }
-    const double time[2] = {median(times[0]), median(times[1])};
-    const double memory[2] = {median(memories[0]), median(memories[1])};
-    std::printf("runs each:              %d, alternating\n", runs);
-    const char* names[2] = {"program to first paint:", "empty window:          "};
-    for (int which = 0; which < 2; ++which) {
-        std::printf("%s %.1f ms (middle half %.1f-%.1f), peak %.1f MB\n", names[which], time[which],
-                    quantile(times[which], 0.25), quantile(times[which], 0.75), memory[which]);
+    std::printf("runs each: %d, in turn\n", runs);
+    for (std::size_t which = 0; which < programs.size(); ++which) {
+        const Measured& m = measured[which];
+        std::printf("%-46.*s %6.1f ms (middle half %.1f-%.1f, fastest tenth %.1f), peak %.1f MB\n",
+                    int(baseName(programs[which]).size()), baseName(programs[which]).data(),
+                    median(m.times), quantile(m.times, 0.25), quantile(m.times, 0.75),
+                    quantile(m.times, 0.1), median(m.memories));
     }
-    std::printf("time ratio:             %.2f (goal <= 1.5)\n", time[0] / time[1]);
-    std::printf("memory:                 %+.1f MB over the empty window (goal <= +15)\n",
-                memory[0] - memory[1]);
+    const std::string_view subject = baseName(programs[0]);
+    for (std::size_t floor = 1; floor < programs.size(); ++floor) {
+        const std::string_view name = baseName(programs[floor]);
+        const double time = median(measured[0].times);
+        const double floorTime = median(measured[floor].times);
+        std::printf("%.*s / %.*s: time %.2f (%+.1f ms), memory %+.1f MB\n", int(subject.size()),
+                    subject.data(), int(name.size()), name.data(), time / floorTime,
+                    time - floorTime,
+                    median(measured[0].memories) - median(measured[floor].memories));
+    }
     return 0;
 }

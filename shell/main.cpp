@@ -1,29 +1,26 @@
 // Kestrun: the steel weight handbook's window.
 #include "main_window.h"
 #include "qt_form.h"
-#include "start_ahead.h"
+#include "start_up.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 #include <cfenv>
+
+// A benchmark build names a step to leave out, as `.step = false` (bench/CMakeLists.txt).
+#ifndef KESTRUN_START_STEPS
+#define KESTRUN_START_STEPS
+#endif
 
 int main(int argc, char* argv[]) {
     // The products of three factors keep their intermediate in the x87 unit's extended
     // precision: start from its default state (round to nearest, every exception masked).
     std::fesetenv(FE_DFL_ENV);
-    // The window's start grows the heap by about 1.4 MB; 2 MB leaves room to spare.
-    steel::StartAhead ahead(std::size_t{2} << 20);
     QApplication application(argc, argv);
-    ahead.wait();
-    // Accessibility connects to the desktop's session bus; where none is known, D-Bus forks
-    // its launcher, which write-protects every page of the program. Started now rather than by
-    // the window's first caption, with the heap mapped in again after it, the window is built
-    // on pages that are ready.
-    QAccessible::isActive();
-    ahead.mapHeapAgain();
+    const steel::StartUp start(steel::StartSteps{KESTRUN_START_STEPS});
     steel::MainWindow window;
+    start.buildStartPages(window);
     steel::QtForm form(window);
-    form.show();
+    start.show(form, window);
     return QApplication::exec();
 }

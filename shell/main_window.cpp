@@ -1,12 +1,13 @@
 #include "main_window.h"
 
 #include "accessibility.h"
+#include "caption_fitting.h"
 #include "field_edit.h"
+#include "group_frame.h"
 #include "looks.h"
 #include "picture_box.h"
 #include "placement.h"
 #include "section_view.h"
-#include "start_ahead.h"
 #include "tab_control.h"
 #include "text_convert.h"
 #include "window_pictures.h"
@@ -15,18 +16,13 @@
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"
 
-#include <QApplication>
-#include <QBackingStore>
 #include <QCheckBox>
-#include <QEvent>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -43,153 +39,24 @@ QString displayText(std::string_view text) {
     return shown;
 }
 
-// A group box without a caption: an etched frame whose top line runs half a caption's height
-// below the box's top, where a page title label placed over it hides the line behind its text.
-// A group box with a background colour of its own (the information pages' white) is filled
-// with it.
-class GroupFrame final : public QWidget {
-  public:
-    GroupFrame(std::uint32_t background, QWidget* parent)
-        : QWidget(parent), background_(background) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (background_ != kNoColour) {
-            painter.fillRect(rect(), toColour(background_));
-        }
-        qDrawShadeRect(&painter, rect().adjusted(0, kCaptionHalf, 0, 0), palette(), true, 1);
-    }
-
-  private:
-    static constexpr int kCaptionHalf = 6;
-    std::uint32_t background_;
-};
-
-// What a growing caption must not cover: the other controls beside it, and the window's own
-// controls drawn over the tab pages. Group box frames are drawn under everything and the
-// tab controls cover their whole pages, so neither counts.
-std::vector<QRect> obstaclesAround(const QLabel& label) {
-    const QWidget* parent = label.parentWidget();
-    std::vector<QRect> obstacles;
-    for (const QObject* object : parent->children()) {
-        const auto* sibling = qobject_cast<const QWidget*>(object);
-        if (sibling != nullptr && sibling != &label &&
-            dynamic_cast<const GroupFrame*>(sibling) == nullptr) {
-            obstacles.push_back(sibling->geometry());
-        }
-    }
-    const QWidget* window = label.window();
-    for (const QObject* object : window->children()) {
-        const auto* own = qobject_cast<const QWidget*>(object);
-        if (own != nullptr && own != parent && !own->isWindow() &&
-            dynamic_cast<const TabControl*>(own) == nullptr) {
-            obstacles.emplace_back(parent->mapFrom(window, own->pos()), own->size());
-        }
-    }
-    return obstacles;
-}
-
-// Room from a caption's edge to the nearest obstacle ahead of it (to the right on its line,
-// or below it in its columns), or to the parent's edge.
-int roomAhead(const QLabel& label, bool downwards) {
-    const QRect own = label.geometry();
-    const QWidget* parent = label.parentWidget();
-    int room = downwards ? parent->height() - own.top() : parent->width() - own.left();
-    for (const QRect& other : obstaclesAround(label)) {
-        if (downwards && other.left() < own.right() && other.right() > own.left() &&
-            other.top() >= own.bottom()) {
-            room = std::min(room, other.top() - own.top());
-        } else if (!downwards && other.top() < own.bottom() && other.bottom() > own.top() &&
-                   other.left() >= own.right()) {
-            room = std::min(room, other.left() - own.left());
-        }
-    }
-    return room;
-}
-
-// A text of several lines whose widest line is a little wider than its label (the substitute
-// face's Latin letters run wider than those of the face the page was laid out with) is drawn a
-// little narrower rather than broken, so that every line stays one line and keeps facing the
-// line beside it. A long line (the help text's) still wraps.
-void narrowToFit(QLabel& label) {
-    constexpr int kNarrowest = 85; // per cent of the normal width
-    const QStringList lines = label.text().split(QLatin1Char('\n'));
-    if (!label.wordWrap() || lines.size() < 2) {
-        return;
-    }
-    const auto widest = [&lines](const QFont& font) {
-        const QFontMetrics metrics(font);
-        int width = 0;
-        for (const QString& line : lines) {
-            width = std::max(width, metrics.horizontalAdvance(line));
-        }
-        return width;
-    };
-    const int natural = widest(label.font());
-    if (natural <= label.width() || natural * kNarrowest > label.width() * 100) {
-        return;
-    }
-    QFont font = label.font();
-    for (int stretch = label.width() * 100 / natural; stretch >= kNarrowest; --stretch) {
-        font.setStretch(stretch);
-        if (widest(font) < label.width()) {
-            label.setFont(font);
-            return;
-        }
-    }
-}
-
-// A caption larger than its rectangle grows into free space only (a one-line caption to the
-// right, a wrapped one downwards), so no caption is cut where the face's glyphs run larger
-// than those of the face it was laid out with.
-void fitToText(QLabel& label) {
-    narrowToFit(label);
-    if (label.parentWidget() == nullptr || label.alignment().testFlag(Qt::AlignHCenter)) {
-        return;
-    }
-    const QFontMetrics metrics(label.font());
-    if (label.wordWrap()) {
-        const int needed =
-            metrics
-                .boundingRect(QRect(0, 0, label.width(), 1 << 16), Qt::TextWordWrap, label.text())
-                .height();
-        if (needed > label.height()) {
-            label.resize(label.width(),
-                         std::max(label.height(), std::min(needed, roomAhead(label, true))));
-        }
-        return;
-    }
-    const int needed = metrics.horizontalAdvance(label.text()) + 1;
-    if (needed > label.width()) {
-        label.resize(std::max(label.width(), std::min(needed, roomAhead(label, false))),
-                     label.height());
-    }
-}
-
-// Fits each caption to its text when it is first shown: measuring a text loads its glyphs,
-// and the glyphs of pages never opened need not be loaded at start-up.
-class CaptionFitter final : public QObject {
-  public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* label = qobject_cast<QLabel*>(watched)) {
-                label->removeEventFilter(this);
-                fitToText(*label);
-            }
-        }
-        return false;
-    }
-};
-
 // Whether the control lies on pages that are all current when the window opens (page 0 of
 // every tab control), or on the window itself.
 bool onStartPages(const ControlDef& control) {
     return liesOnShownPages(control.name, [](std::string_view) { return 0; });
+}
+
+std::vector<PageRef> pagesAfterTheFirst() {
+    std::vector<PageRef> pages;
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind == ControlKind::TabControl) {
+            for (const TabPageDef& page : tabPagesOf(control.name)) {
+                if (page.index > 0) {
+                    pages.push_back({control.name, page.index});
+                }
+            }
+        }
+    }
+    return pages;
 }
 
 QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWidget* parent) {
@@ -229,23 +96,9 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
     return new QWidget(parent);
 }
 
-// The application's default font set for a scope, the previous one restored after it.
-class ApplicationFontWhile {
-  public:
-    explicit ApplicationFontWhile(const QFont& font) : previous_(QApplication::font()) {
-        QApplication::setFont(font);
-    }
-    ~ApplicationFontWhile() { QApplication::setFont(previous_); }
-    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
-    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
-
-  private:
-    const QFont previous_;
-};
-
 } // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : laterPages_(pagesAfterTheFirst()) {
     installAccessibleInterfaces();
     setObjectName(toQt(kMainWindow));
     setWindowTitle(toQt(kWindowTitle));
@@ -261,23 +114,10 @@ MainWindow::MainWindow() {
     holdSize(QSize(kWindowFrame.width, kWindowFrame.height));
     placeOnItsScreen();
     captionFitter_ = new CaptionFitter(this);
-    {
-        // An edit box lays out its empty text once while it is made, in the application's
-        // font, before it gets its look's. Made in the edit boxes' own face, the first pages
-        // do without loading the desktop's font at all. (Before the event loop runs, changing
-        // the application's font tells no widget.)
-        const LookStyle& edit = lookStyle(Look::E2);
-        const ApplicationFontWhile editFace(face_.font(edit.pixelSize, edit.bold));
-        build(true);
-    }
 }
 
-QWidget* MainWindow::control(std::string_view name) {
-    auto found = controls_.find(name);
-    if (found == controls_.end() && !complete_) {
-        completeBuild();
-        found = controls_.find(name);
-    }
+QWidget* MainWindow::control(std::string_view name) const {
+    const auto found = controls_.find(name);
     return found == controls_.end() ? nullptr : found->second;
 }
 
@@ -290,18 +130,62 @@ QWidget* MainWindow::containerFor(std::string_view parent, int page) {
     return tabs != nullptr ? tabs->page(page) : nullptr;
 }
 
-void MainWindow::completeBuild() {
-    if (!complete_) {
-        complete_ = true;
-        build(false);
+void MainWindow::buildStartPages() {
+    build(onStartPages);
+}
+
+void MainWindow::buildPage(std::string_view tabControl, int page) {
+    if (!builtPages_.emplace(std::string(tabControl), page).second) {
+        return;
+    }
+    const PageRef holder = pageOf(tabControl);
+    if (!holder.tabControl.empty() && control(tabControl) == nullptr) {
+        buildPage(holder.tabControl, holder.page);
+    }
+    // Shown with the page: the pages up the tree that hold it, and the first page of every
+    // other tab control.
+    std::vector<PageRef> shown{{tabControl, page}};
+    for (PageRef up = holder; !up.tabControl.empty() && shown.size() < 8;
+         up = pageOf(up.tabControl)) {
+        shown.push_back(up);
+    }
+    const auto shownPage = [&shown](std::string_view tabs) {
+        const auto found = std::find_if(shown.begin(), shown.end(), [tabs](const PageRef& ref) {
+            return ref.tabControl == tabs;
+        });
+        return found == shown.end() ? 0 : found->page;
+    };
+    build([&shownPage](const ControlDef& control) {
+        return liesOnShownPages(control.name, shownPage);
+    });
+}
+
+bool MainWindow::buildNextPage() {
+    for (; nextPage_ < laterPages_.size(); ++nextPage_) {
+        const PageRef& next = laterPages_[nextPage_];
+        if (!builtPages_.contains({std::string(next.tabControl), next.page})) {
+            buildPage(next.tabControl, next.page);
+            ++nextPage_;
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::buildRemainingPages() {
+    if (!remainingBuilt_) {
+        remainingBuilt_ = true;
+        while (buildNextPage()) {
+        }
+        build([](const ControlDef&) { return true; }); // whatever lies on no page of its own
     }
 }
 
 // Parents come before their children in the definition, so one pass in its order builds the
 // tree; a second pass adds what the first left out.
-void MainWindow::build(bool startPagesOnly) {
+template <typename Wanted> void MainWindow::build(Wanted wanted) {
     for (const ControlDef& control : controlDefinitions()) {
-        if (controls_.contains(control.name) || (startPagesOnly && !onStartPages(control))) {
+        if (controls_.contains(control.name) || !wanted(control)) {
             continue;
         }
         const Placement place = placementOf(control);
@@ -351,34 +235,9 @@ void MainWindow::finish(const ControlDef& control, QWidget& widget) {
     }
 }
 
-void MainWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (!complete_ && !completionScheduled_) {
-        completionScheduled_ = true;
-        QTimer::singleShot(0, this, &MainWindow::completeBuild);
-    }
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitOuterSize();
-    prepareBackingStore();
-}
-
-// The first paint writes every pixel of the window's backing store. Made at the window's size
-// now (what the first paint would do) and mapped in one call, it is not faulted in page by
-// page while the window is painted.
-void MainWindow::prepareBackingStore() {
-    QBackingStore* store = backingStore();
-    if (store == nullptr) {
-        return;
-    }
-    if (store->size() != size()) {
-        store->resize(size());
-    }
-    if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice())) {
-        mapInAhead(image->constBits(), static_cast<std::size_t>(image->sizeInBytes()));
-    }
 }
 
 // At its place where the screen has room for it, else moved the least that shows it whole.

@@ -58,9 +58,10 @@ void collectStops(std::string_view tabControl, PagePath& path, const std::string
 
 int tour() {
     MainWindow window;
+    window.buildStartPages();
     QtForm form(window);
     window.show(); // as the program shows it, without its tray icon
-    window.completeBuild();
+    window.buildRemainingPages();
     std::vector<Stop> stops;
     PagePath path;
     for (const std::string_view top : tabControlsOn({})) {

@@ -315,7 +315,10 @@ std::string_view QtForm::focusedControl() const {
 // model the focus stays on its control (typing goes on into the hidden field), so the focus
 // and the field's selection are put back without a word to page logic.
 void QtForm::showPage(TabControl& tabs, int index) {
-    window_.completeBuild(); // the page's controls, if the window has not built them yet
+    // The page's controls, when the tab is pressed before the start has built them all.
+    if (const auto found = definitions_.find(&tabs); found != definitions_.end()) {
+        window_.buildPage(found->second->name, index);
+    }
     QWidget* holder = window_.focusWidget();
     auto* edit = qobject_cast<QLineEdit*>(holder);
     const EditSelection selection = selectionOf(edit);

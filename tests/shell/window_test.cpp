@@ -4,6 +4,7 @@
 
 #include "looks.h"
 #include "placement.h"
+#include "start_up.h"
 
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"
@@ -128,7 +129,6 @@ TEST_F(Window, EditBoxesWearTheirLooks) {
 // A sunken edge: dark lines at the top and left, light ones at the bottom and right, as on a
 // table; a box without a border shows its background up to its edge.
 TEST_F(Window, SunkenBoxesHaveADarkTopLeftAndALightBottomRightEdge) {
-    driver.window.completeBuild();
     for (const ControlDef& control : controlDefinitions()) {
         if (control.kind != ControlKind::EditBox) {
             continue;
@@ -230,14 +230,15 @@ TEST_F(Window, FontsAreASongFace) {
         << face.family().toStdString() << ": is fonts-arphic-uming installed?";
 }
 
-// The window is built with the application's default font set to the edit boxes' face (an
-// edit box lays out its text once while it is made): it must be the desktop's again once the
-// window stands, and the controls of the system's look must show the desktop's.
+// The start pages are built with the application's default font set to the edit boxes' face
+// (an edit box lays out its text once while it is made): it must be the desktop's again once
+// the window stands, and the controls of the system's look must show the desktop's.
 TEST_F(Window, BuildingLeavesTheApplicationFontAsItWas) {
     const QFont desktop = QApplication::font();
     MainWindow window;
+    StartUp().buildStartPages(window);
     EXPECT_EQ(QApplication::font(), desktop);
-    window.completeBuild();
+    window.buildRemainingPages();
     int systemLooks = 0;
     for (const ControlDef& control : controlDefinitions()) {
         if (!effectiveStyle(control).systemFont) {
@@ -252,6 +253,85 @@ TEST_F(Window, BuildingLeavesTheApplicationFontAsItWas) {
         ++systemLooks;
     }
     EXPECT_GT(systemLooks, 0) << "no control of the system's look left to check";
+}
+
+// The window appears with its start pages only; the others are built right after its first
+// paint, before the user can reach them.
+TEST(StartUp, BuildsTheRemainingPagesRightAfterTheFirstPaint) {
+    constexpr std::string_view kLaterTable = "超级列表框1"; // on the second page of 选择夹1
+    ASSERT_NE(pageOf(kLaterTable).page, 0);
+    MainWindow window;
+    testing::RecordingDesktop desktop;
+    QtForm form(window, {}, &desktop);
+    window.buildStartPages();
+    EXPECT_NE(window.control(kFirstFocus), nullptr);
+    EXPECT_EQ(window.control(kLaterTable), nullptr);
+    StartUp().show(form, window);
+    EXPECT_EQ(window.control(kLaterTable), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.control(kLaterTable) != nullptr; }));
+}
+
+// Every later page as it looks once shown, in a window started with the steps, after the
+// start's work.
+std::vector<QImage> laterPagesShown(StartSteps steps) {
+    MainWindow window;
+    testing::RecordingDesktop desktop;
+    QtForm form(window, {}, &desktop);
+    window.buildStartPages();
+    StartUp(steps).show(form, window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int turn = 0; turn < 1000; ++turn) { // the start's work after the first paint
+        QCoreApplication::processEvents();
+    }
+    std::vector<QImage> shown;
+    for (const PageRef& page : window.laterPages()) {
+        for (PageRef at = page; !at.tabControl.empty(); at = pageOf(at.tabControl)) {
+            dynamic_cast<TabControl&>(*window.control(at.tabControl)).setCurrentIndex(at.page);
+        }
+        shown.push_back(window.grab().toImage());
+    }
+    return shown;
+}
+
+// The pages drawn off screen after the start look, once shown, as pages drawn for the first
+// time when shown.
+TEST(StartUp, PagesDrawnAheadLookAsPagesDrawnWhenShown) {
+    const std::vector<QImage> ahead = laterPagesShown({});
+    const std::vector<QImage> plain = laterPagesShown({.pagesDrawnAhead = false});
+    ASSERT_EQ(ahead.size(), plain.size());
+    for (std::size_t page = 0; page < ahead.size(); ++page) {
+        EXPECT_TRUE(ahead[page] == plain[page]) << "later page " << page;
+    }
+}
+
+// A page is built with what it shows, the pages holding it first; page by page the window
+// ends with the controls it has when built at once.
+TEST(WindowBuild, PageByPageBuildsWhatTheWholeBuildDoes) {
+    MainWindow whole;
+    whole.buildStartPages();
+    whole.buildRemainingPages();
+
+    MainWindow paged;
+    paged.buildStartPages();
+    paged.buildPage("选择夹2", 1); // 选择夹2 lies on the third page of 选择夹1
+    EXPECT_NE(paged.control("选择夹2"), nullptr);
+    EXPECT_NE(paged.control("超级列表框2"), nullptr); // 选择夹2's first page
+    EXPECT_NE(paged.control("超级列表框3"), nullptr); // its second
+    EXPECT_EQ(paged.control("超级列表框1"), nullptr); // 选择夹1's second page: not yet
+    paged.buildPage("选择夹1", 1);
+    EXPECT_NE(paged.control("超级列表框1"), nullptr);
+    EXPECT_EQ(paged.control("超级列表框4"), nullptr); // its fourth
+    while (paged.buildNextPage()) {
+    }
+    std::set<std::string_view> built;
+    for (const MainWindow::BuiltControl& control : paged.builtControls()) {
+        EXPECT_TRUE(built.insert(control.definition->name).second) << control.definition->name;
+    }
+    for (const MainWindow::BuiltControl& control : whole.builtControls()) {
+        EXPECT_TRUE(built.contains(control.definition->name)) << control.definition->name;
+    }
+    EXPECT_EQ(built.size(), whole.builtControls().size());
 }
 
 TEST_F(Window, SectionTablesShowTheirRowsReadOnly) {

@@ -46,8 +46,12 @@ class RecordingDesktop final : public Desktop {
 
 class WindowDriver {
   public:
+    // The whole window, built before it is shown.
     explicit WindowDriver(QtForm::EventRoute route = {})
-        : form(window, std::move(route), &desktop) {}
+        : form(window, std::move(route), &desktop) {
+        window.buildStartPages();
+        window.buildRemainingPages();
+    }
 
     // Shows the window as the program starts it and waits until it takes keyboard input.
     bool start() {

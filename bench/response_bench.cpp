@@ -1,0 +1,513 @@
+// Response of the window to a user's action: from the arrival of the action's first input
+// event in the application (an event filter) to the end of the paint it causes (the last image
+// put on the X server before the windows fall quiet: bench/flush_probe.h), against floors of
+// plain Qt widgets in windows of the same size. First visits of pages run in fresh processes
+// of this program, each building the window as the program's start does. Needs an X display
+// (bench/response_bench.sh starts Xvfb).
+//
+// Usage: response_bench [SAMPLES, default 41]
+//        response_bench --only keystroke|row|tab SAMPLES   one steady action, for a profiler
+// PAGES_NOT_DRAWN_AHEAD=1 in the environment starts the window without that step.
+//        response_bench --first-visits          every page once, in order: "INDEX ms" lines
+//        response_bench --visit-at-start INDEX  that page, clicked as soon as the window has
+//                                               painted: "ms" from the first paint
+#include "flush_probe.h"
+
+#include "looks.h"
+#include "main_window.h"
+#include "qt_form.h"
+#include "section_view.h"
+#include "start_up.h"
+#include "tab_control.h"
+
+#include "pages/form_definition.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace steel::bench {
+namespace {
+
+constexpr QSize kWindowSize(584, 431);
+constexpr int kQuietMs = 40;   // no flush for this long: the action's paint is over
+constexpr int kLimitMs = 5000; // an action whose paint never comes
+constexpr int kBlock = 5;
+constexpr int kStartWorkMs = 1500; // samples of one window before the other's turn
+
+std::int64_t nowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs the event loop for a while; it wakes for every event as the program's own loop does.
+void runFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The time of the last flush once the windows have been quiet for kQuietMs after at least one
+// flush past `countBefore`; 0 when none came.
+std::int64_t lastFlushWhenQuiet(std::uint64_t countBefore) {
+    const std::int64_t limit = nowNanoseconds() + std::int64_t{kLimitMs} * 1'000'000;
+    while (nowNanoseconds() < limit) {
+        runFor(5);
+        const FlushRecord flushed = flushes();
+        if (flushed.count > countBefore &&
+            nowNanoseconds() - flushed.lastNanoseconds >= std::int64_t{kQuietMs} * 1'000'000) {
+            return flushed.lastNanoseconds;
+        }
+    }
+    return 0;
+}
+
+// Runs the event loop until no flush has come for kQuietMs.
+void settle() {
+    const std::int64_t quiet = std::int64_t{kQuietMs} * 1'000'000;
+    const std::int64_t from = nowNanoseconds();
+    while (nowNanoseconds() - std::max(from, flushes().lastNanoseconds) < quiet) {
+        runFor(5);
+    }
+}
+
+// When the first key or mouse press of an action reaches the application.
+class ArrivalProbe final : public QObject {
+  public:
+    ArrivalProbe() { QCoreApplication::instance()->installEventFilter(this); }
+    void arm() { arrival_ = 0; }
+    std::int64_t arrival() const { return arrival_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (arrival_ == 0 && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+            arrival_ = nowNanoseconds();
+        }
+        return false;
+    }
+
+  private:
+    std::int64_t arrival_ = 0;
+};
+
+// Milliseconds from the action's first input to the last flush it causes.
+std::optional<double> respond(ArrivalProbe& probe, const std::function<void()>& act) {
+    const std::uint64_t before = flushes().count;
+    probe.arm();
+    act();
+    const std::int64_t flushed = lastFlushWhenQuiet(before);
+    if (flushed == 0 || probe.arrival() == 0 || flushed < probe.arrival()) {
+        return std::nullopt;
+    }
+    return double(flushed - probe.arrival()) / 1e6;
+}
+
+void click(QWidget& widget, QPoint at) {
+    QWidget* window = widget.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget.mapTo(window, at));
+}
+
+void press(QWidget& window, Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), key);
+}
+
+void activate(QWidget& window) {
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
+    settle();
+}
+
+double quantile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const double at = fraction * double(values.size() - 1);
+    const auto below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+// --- the window as the program starts it ---
+
+class Program {
+  public:
+    Program() : form_(window_, {}, &desktop_) {
+        // The start without its pages drawn ahead, to measure what that step gains.
+        const StartUp start({.pagesDrawnAhead = std::getenv("PAGES_NOT_DRAWN_AHEAD") == nullptr});
+        start.buildStartPages(window_);
+        window_.move(0, 0);
+        start.show(form_, window_);
+    }
+
+    MainWindow& window() { return window_; }
+    TabControl& tabs(std::string_view name) {
+        return *dynamic_cast<TabControl*>(window_.control(name));
+    }
+
+    // A click on the tab of a page, its tab control's own page made current first.
+    void clickTab(std::string_view tabControl, int page) {
+        const PageRef parent = pageOf(tabControl);
+        if (!parent.tabControl.empty() && tabs(parent.tabControl).currentIndex() != parent.page) {
+            clickTab(parent.tabControl, parent.page);
+            settle();
+        }
+        TabControl& control = tabs(tabControl);
+        click(*control.header(), control.tabRect(page).center());
+    }
+
+  private:
+    // The desktop's tray and programs are not part of a response.
+    class QuietDesktop final : public Desktop {
+      public:
+        bool hasSystemTray() const override { return false; }
+        void startProgram(ExternalProgram) override {}
+        void exitProgram(int) override {}
+    };
+
+    QuietDesktop desktop_;
+    MainWindow window_;
+    QtForm form_;
+};
+
+// Pages in the order of the definition: every page but the first of each tab control (those
+// are shown with their tab control's page).
+struct PageVisit {
+    std::string_view tabControl;
+    int page;
+    std::string_view title;
+};
+
+std::vector<PageVisit> pagesToVisit() {
+    std::vector<PageVisit> pages;
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind != ControlKind::TabControl) {
+            continue;
+        }
+        for (const TabPageDef& page : tabPagesOf(control.name)) {
+            if (page.index > 0) {
+                pages.push_back({control.name, page.index, page.title});
+            }
+        }
+    }
+    return pages;
+}
+
+// --- floors: plain Qt widgets in windows of the same size ---
+
+std::unique_ptr<QWidget> floorWindow(QPoint at, const QFont& font) {
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(kWindowSize);
+    window->setFont(font);
+    window->move(at);
+    return window;
+}
+
+QTabWidget* tabsFloor(QWidget* window) {
+    auto* tabs = new QTabWidget(window);
+    tabs->setGeometry(QRect(QPoint(0, 0), kWindowSize));
+    for (int page = 0; page < 14; ++page) {
+        auto* label = new QLabel(QStringLiteral("钢板理论重量计算 %1").arg(page));
+        tabs->addTab(label, QStringLiteral("页%1").arg(page));
+    }
+    window->show();
+    return tabs;
+}
+
+QTableWidget* tableFloor(QWidget* window) {
+    auto* table = new QTableWidget(40, 3, window);
+    table->setGeometry(1, 49, 340, 328);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->setItem(row, 0,
+                       new QTableWidgetItem(QStringLiteral("%1×%1×%2").arg(row + 20).arg(3)));
+        table->setItem(row, 1, new QTableWidgetItem(QString::number(1.5 + row * 0.25, 'f', 3)));
+        table->setItem(row, 2, new QTableWidgetItem(QStringLiteral("角钢")));
+    }
+    window->show();
+    return table;
+}
+
+QLineEdit* editFloor(QWidget* window) {
+    auto* edit = new QLineEdit(window);
+    edit->setGeometry(120, 80, 150, 24);
+    window->show();
+    edit->setFocus();
+    return edit;
+}
+
+// --- the steady actions ---
+
+struct Series {
+    std::vector<double> program;
+    std::vector<double> floor;
+};
+
+// Samples of the program's action and of the floor's in blocks, in turn.
+Series measure(ArrivalProbe& probe, int samples, const std::function<void(int)>& program,
+               const std::function<void()>& programReady, const std::function<void(int)>& floor,
+               const std::function<void()>& floorReady) {
+    Series series;
+    while (int(series.program.size()) < samples || int(series.floor.size()) < samples) {
+        const bool programTurn = series.program.size() <= series.floor.size();
+        (programTurn ? programReady : floorReady)();
+        std::vector<double>& into = programTurn ? series.program : series.floor;
+        for (int sample = 0; sample < kBlock && int(into.size()) < samples; ++sample) {
+            const int index = int(into.size());
+            if (const auto time = respond(probe, [&] { (programTurn ? program : floor)(index); })) {
+                into.push_back(*time);
+            } else {
+                std::fprintf(stderr, "an action painted nothing\n");
+                std::exit(1);
+            }
+        }
+    }
+    return series;
+}
+
+void printSeries(const char* action, const Series& series) {
+    const double program = quantile(series.program, 0.5);
+    const double floor = quantile(series.floor, 0.5);
+    std::printf("%-34s %6.2f / %6.2f ms   floor %6.2f / %6.2f ms   ratio %.2f / %.2f\n", action,
+                program, quantile(series.program, 0.9), floor, quantile(series.floor, 0.9),
+                program / floor, quantile(series.program, 0.9) / quantile(series.floor, 0.9));
+}
+
+// `only` names one action to measure alone (keystroke, row, tab), for a profiler.
+void steadyActions(int samples, std::string_view only) {
+    const auto wanted = [only](std::string_view action) { return only.empty() || only == action; };
+    ArrivalProbe probe;
+    Program program;
+    MainWindow& window = program.window();
+    (void)QTest::qWaitForWindowExposed(&window);
+    // The floors in the handbook's face, beside the window.
+    const QFont font = HandbookFace().font(14, false);
+    const auto editWindow = floorWindow(QPoint(600, 0), font);
+    const auto tabsWindow = floorWindow(QPoint(0, 480), font);
+    const auto tableWindow = floorWindow(QPoint(600, 480), font);
+    QLineEdit* edit = editFloor(editWindow.get());
+    QTabWidget* tabs = tabsFloor(tabsWindow.get());
+    QTableWidget* table = tableFloor(tableWindow.get());
+    settle();
+    std::printf("action (median / p90)             program             floor of plain Qt\n");
+
+    // Keystrokes in the plate page's first field: a digit, then Backspace.
+    const auto keystroke = [](QWidget& target) {
+        return
+            [&target](int index) { press(target, index % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace); };
+    };
+    const auto programField = [&] {
+        if (program.tabs("选择夹1").currentIndex() != 0) {
+            program.clickTab("选择夹1", 0);
+        }
+        activate(window);
+        auto* field = dynamic_cast<QLineEdit*>(window.control(kFirstFocus));
+        click(*field, QPoint(field->width() - 3, field->height() / 2));
+        settle();
+    };
+    if (wanted("keystroke")) {
+        printSeries("keystroke in an input",
+                    measure(probe, samples, keystroke(window), programField,
+                            keystroke(*edit->window()), [&] { activate(*edit->window()); }));
+    }
+
+    // Clicks on two rows of a section table in turn.
+    auto& view = *dynamic_cast<SectionView*>(window.control("超级列表框1"));
+    const auto programTable = [&] {
+        if (program.tabs("选择夹1").currentIndex() != 1) {
+            program.clickTab("选择夹1", 1);
+            settle();
+        }
+    };
+    const auto rowAt = [](QTableView& on, int index) {
+        const QModelIndex cell = on.model()->index(2 + index % 2, 0);
+        click(*on.viewport(), on.visualRect(cell).center());
+    };
+    if (wanted("row")) {
+        printSeries("row click on a section table",
+                    measure(
+                        probe, samples, [&](int index) { rowAt(view, index); }, programTable,
+                        [&](int index) { rowAt(*table, index); }, [] {}));
+    }
+
+    // Two pages seen before, in turn.
+    const auto programPages = [&] {
+        program.clickTab("选择夹1", 3);
+        settle();
+    };
+    const auto floorPages = [&] {
+        tabs->setCurrentIndex(3);
+        settle();
+    };
+    if (wanted("tab")) {
+        printSeries("tab switch to a page seen before",
+                    measure(
+                        probe, samples,
+                        [&](int index) { program.clickTab("选择夹1", index % 2 == 0 ? 1 : 3); },
+                        programPages,
+                        [&](int index) {
+                            QTabBar& bar = *tabs->tabBar();
+                            click(bar, bar.tabRect(index % 2 == 0 ? 1 : 3).center());
+                        },
+                        floorPages));
+    }
+}
+
+// --- first visits, each in a fresh process ---
+
+int firstVisits() {
+    ArrivalProbe probe;
+    Program program;
+    (void)QTest::qWaitForWindowExposed(&program.window());
+    runFor(kStartWorkMs); // what the start leaves for after the first paint
+    settle();
+    const std::vector<PageVisit> pages = pagesToVisit();
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const PageVisit& page = pages[index];
+        const PageRef parent = pageOf(page.tabControl);
+        if (!parent.tabControl.empty() &&
+            program.tabs(parent.tabControl).currentIndex() != parent.page) {
+            program.clickTab(parent.tabControl, parent.page);
+            settle();
+        }
+        const auto time = respond(probe, [&] { program.clickTab(page.tabControl, page.page); });
+        std::printf("%zu %.3f\n", index, time.value_or(-1));
+    }
+    return 0;
+}
+
+int visitAtStart(std::size_t index) {
+    const std::vector<PageVisit> pages = pagesToVisit();
+    if (index >= pages.size() || !pageOf(pages[index].tabControl).tabControl.empty()) {
+        return 2; // only the pages of the window's own tab control are a click away at start
+    }
+    Program program;
+    while (flushes().count == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    const std::int64_t firstPaint = flushes().lastNanoseconds;
+    const std::uint64_t before = flushes().count;
+    program.clickTab(pages[index].tabControl, pages[index].page);
+    const std::int64_t flushed = lastFlushWhenQuiet(before);
+    std::printf("%.3f\n", flushed == 0 ? -1.0 : double(flushed - firstPaint) / 1e6);
+    return 0;
+}
+
+// Runs this program with the arguments; its output's lines.
+std::vector<std::string> runChild(const std::string& self, const std::string& arguments) {
+    std::vector<std::string> lines;
+    FILE* child = popen((self + " " + arguments).c_str(), "r");
+    if (child == nullptr) {
+        return lines;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, child) != nullptr) {
+        lines.emplace_back(line);
+    }
+    pclose(child);
+    return lines;
+}
+
+void firstVisitsInFreshProcesses(const std::string& self, int samples) {
+    const std::vector<PageVisit> pages = pagesToVisit();
+    std::map<std::size_t, std::vector<double>> times;
+    const int runs = std::max(2, samples / 4);
+    for (int run = 0; run < runs; ++run) {
+        for (const std::string& line : runChild(self, "--first-visits")) {
+            std::size_t index = 0;
+            double time = 0;
+            if (std::sscanf(line.c_str(), "%zu %lf", &index, &time) == 2 && time >= 0) {
+                times[index].push_back(time);
+            }
+        }
+    }
+    std::printf("\nfirst visit of each page, %d fresh windows (median / p90, ms):\n", runs);
+    std::vector<double> all;
+    for (const auto& [index, values] : times) {
+        const PageVisit& page = pages[index];
+        std::printf("  %s page %d %-12.*s %6.2f / %6.2f\n", std::string(page.tabControl).c_str(),
+                    page.page, int(page.title.size()), page.title.data(), quantile(values, 0.5),
+                    quantile(values, 0.9));
+        all.insert(all.end(), values.begin(), values.end());
+    }
+    std::printf("  all pages: median %.2f, p90 %.2f, worst page p90 %.2f\n", quantile(all, 0.5),
+                quantile(all, 0.9), [&] {
+                    double worst = 0;
+                    for (const auto& entry : times) {
+                        worst = std::max(worst, quantile(entry.second, 0.9));
+                    }
+                    return worst;
+                }());
+
+    std::vector<double> atStart;
+    std::vector<std::size_t> ownPages;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        if (pageOf(pages[index].tabControl).tabControl.empty()) {
+            ownPages.push_back(index);
+        }
+    }
+    for (int run = 0; run < samples; ++run) {
+        const std::size_t index = ownPages[std::size_t(run) % ownPages.size()];
+        for (const std::string& line :
+             runChild(self, "--visit-at-start " + std::to_string(index))) {
+            double time = 0;
+            if (std::sscanf(line.c_str(), "%lf", &time) == 1 && time >= 0) {
+                atStart.push_back(time);
+            }
+        }
+    }
+    std::printf("first visit clicked at the first paint, %zu fresh windows: from the first "
+                "paint to the page's, median %.2f, p90 %.2f ms\n",
+                atStart.size(), quantile(atStart, 0.5), quantile(atStart, 0.9));
+}
+
+} // namespace
+} // namespace steel::bench
+
+int main(int argc, char* argv[]) {
+    using namespace steel::bench;
+    QApplication application(argc, argv);
+    // A blinking caret would paint on its own between actions.
+    QApplication::setCursorFlashTime(0);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--first-visits") {
+        return firstVisits();
+    }
+    if (mode == "--visit-at-start" && argc > 2) {
+        return visitAtStart(std::size_t(std::atoi(argv[2])));
+    }
+    if (mode == "--only" && argc > 3) {
+        steadyActions(std::clamp(std::atoi(argv[3]), 1, 10000), argv[2]);
+        return 0;
+    }
+    const int samples = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 1000) : 41;
+    if (FILE* load = std::fopen("/proc/loadavg", "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, load) != nullptr) {
+            std::printf("load average: %s", line);
+        }
+        std::fclose(load);
+    }
+    steadyActions(samples, {});
+    firstVisitsInFreshProcesses(argv[0], samples);
+    return 0;
+}
