@@ -1,12 +1,14 @@
 // Kestrun: the steel weight handbook's window.
 #include "main_window.h"
 #include "qt_form.h"
+#include "quote_output.h"
 #include "start_ahead.h"
 
 #include <QAccessible>
 #include <QApplication>
 
 #include <cfenv>
+#include <chrono>
 
 int main(int argc, char* argv[]) {
     // The products of three factors keep their intermediate in the x87 unit's extended
@@ -22,8 +24,10 @@ int main(int argc, char* argv[]) {
     // on pages that are ready.
     QAccessible::isActive();
     ahead.mapHeapAgain();
+    steel::QuoteBook quotes(steel::quoteListFolder(), std::chrono::system_clock::now());
     steel::MainWindow window;
     steel::QtForm form(window);
+    form.useQuoteBook(quotes);
     form.show();
     return QApplication::exec();
 }
