@@ -80,6 +80,12 @@ QtForm::QtForm(MainWindow& window, EventRoute route, Desktop* desktop)
     addSurface(window_);
 }
 
+QtForm::~QtForm() {
+    window_.onBuilt = nullptr;
+    book_ = nullptr;
+    showBookInBuiltViews();
+}
+
 // The pointer over the window's own surface resets the link labels' colours. That surface is
 // the window itself and, on every tab page, the part no control covers (a group box covers
 // its whole rectangle): the page's background reads as the window's, while the pointer
@@ -372,7 +378,11 @@ int QtForm::rowCount(ControlName table) const {
 
 void QtForm::useQuoteBook(QuoteBook& book) {
     book_ = &book;
-    // A view not built yet takes the book when it is bound.
+    showBookInBuiltViews();
+}
+
+// A view not built yet takes the book when it is bound.
+void QtForm::showBookInBuiltViews() {
     for (const MainWindow::BuiltControl& built : window_.builtControls()) {
         if (auto* quotes = dynamic_cast<QuoteView*>(built.widget)) {
             quotes->setBook(book_);

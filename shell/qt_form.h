@@ -41,6 +41,10 @@ class QtForm final : public QObject, public FormInterface {
 
     // The desktop defaults to the real one; tests pass a stand-in.
     explicit QtForm(MainWindow& window, EventRoute route = {}, Desktop* desktop = nullptr);
+    // The window may outlive the form: its list view lets go of the form's own list.
+    ~QtForm() override;
+    QtForm(const QtForm&) = delete;
+    QtForm& operator=(const QtForm&) = delete;
 
     // Shows the window, installs the tray icon once the window exists, then gives the first
     // field the focus through page logic, so the plate page shows its results at once.
@@ -104,6 +108,7 @@ class QtForm final : public QObject, public FormInterface {
     void addSurface(QWidget& surface);
     bool isBareSurface(const QWidget& surface, QPoint at) const;
     QLineEdit* editBox(ControlName box) const;
+    void showBookInBuiltViews();
 
     MainWindow& window_;
     EventModel events_;

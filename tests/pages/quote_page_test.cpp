@@ -110,6 +110,33 @@ TEST(AddToQuote, RefusesAWeightThatIsNoPieceAndSaysWhy) {
     EXPECT_TRUE(form.tipOf(kAdd).starts_with(kNotAddedPrefix));
 }
 
+// A plate whose tonnes are no number: what the page shows, then why nothing is added.
+struct NoPieceCase {
+    std::string_view thickness;
+    std::string_view width;
+    std::string_view tonnesShown;
+    quote::Refusal refusal;
+};
+
+TEST(AddToQuote, RefusesAPlateOfInfiniteOrUndefinedWeight) {
+    const NoPieceCase cases[] = {
+        {"1e400", "2.2", "1.#INF", quote::Refusal::WeightInfinite},
+        {"1e400", "0", "-1.#IND", quote::Refusal::WeightUndefined},
+        {"-10", "2.2", "-2.072", quote::Refusal::WeightNegative},
+    };
+    for (const NoPieceCase& c : cases) {
+        HeadlessForm form;
+        form.show();
+        run(form, std::string(c.thickness),
+            {type(control::plate::thickness, c.thickness), press(kTab),
+             type(control::plate::width, c.width), expect(control::plate::tonnes, c.tonnesShown),
+             clickButton(kAdd)});
+        EXPECT_EQ(form.rowCount(page::list), 0);
+        EXPECT_EQ(form.tipOf(kAdd),
+                  std::string(kNotAddedPrefix) + std::string(quote::refusalText(c.refusal)));
+    }
+}
+
 TEST(AddToQuote, IsEnabledExactlyWhereAPageShowsAPiece) {
     HeadlessForm form;
     form.show();

@@ -42,14 +42,16 @@ void play(WindowDriver& window, const std::vector<Step>& steps) {
 }
 
 // Two plates of the default size, one and two pieces, then the list page.
-const std::vector<Step> kTwoPlates{pressAddKey(),
-                                   press(kTab),
-                                   press(kTab),
-                                   press(kTab),
-                                   type("2"),
-                                   pressAddKey(),
-                                   clickTab(control::mainTabs, 12),
-                                   clickTab(control::toolTabs, 2)};
+std::vector<Step> twoPlates() {
+    return {pressAddKey(),
+            press(kTab),
+            press(kTab),
+            press(kTab),
+            type("2"),
+            pressAddKey(),
+            clickTab(control::mainTabs, 12),
+            clickTab(control::toolTabs, 2)};
+}
 
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
@@ -65,7 +67,7 @@ TEST_F(QuoteListWindow, ExportWritesTheCsvAtThePathChosen) {
     ASSERT_TRUE(folder.isValid());
     WindowDriver window;
     ASSERT_TRUE(window.start());
-    play(window, kTwoPlates);
+    play(window, twoPlates());
     window.clickControl(page::exportButton); // cancelled: nothing written
     window.quoteOutput.savePath = folder.filePath(QStringLiteral("报价.csv"));
     window.clickControl(page::exportButton);
@@ -80,7 +82,7 @@ TEST_F(QuoteListWindow, PrintShowsThePreviewThatWritesAPdf) {
     ASSERT_TRUE(folder.isValid());
     WindowDriver window;
     ASSERT_TRUE(window.start());
-    play(window, kTwoPlates);
+    play(window, twoPlates());
     window.quoteOutput.pdfPath = folder.filePath(QStringLiteral("list.pdf"));
     window.clickControl(page::printButton);
     EXPECT_EQ(window.quoteOutput.previews, 1);
@@ -100,7 +102,7 @@ TEST_F(QuoteListWindow, TheListSurvivesARestartInTheApplicationDataFolder) {
         WindowDriver window;
         window.form.useQuoteBook(book);
         ASSERT_TRUE(window.start());
-        play(window, kTwoPlates);
+        play(window, twoPlates());
         play(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
         EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
     }
