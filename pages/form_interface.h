@@ -78,8 +78,10 @@ class FormInterface {
     // The list view shows the book's rows anew, with that row selected (-1: none).
     virtual void quoteRowsChanged(ControlName /*list*/, int /*selectedRow*/) {}
     // Writes the bytes to a file the user chooses, offering the name; nothing when the user
-    // cancels.
-    virtual void exportFile(std::string_view /*suggestedName*/, std::string_view /*bytes*/) {}
+    // cancels. False when the chosen file could not be written.
+    virtual bool exportFile(std::string_view /*suggestedName*/, std::string_view /*bytes*/) {
+        return true;
+    }
     // Shows the quote list in a print preview, from which it is printed or saved as PDF.
     virtual void printQuoteList() {}
 };

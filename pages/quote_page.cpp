@@ -113,7 +113,8 @@ void onCopy(FormInterface& form, const Binding&) {
 
 void onExport(FormInterface& form, const Binding&) {
     if (const QuoteBook* book = form.quoteBook()) {
-        form.exportFile(kExportName, quote::listAsCsv(book->list()));
+        const bool written = form.exportFile(kExportName, quote::listAsCsv(book->list()));
+        form.writeText(page::note, written ? book->note() : std::string(kExportFailed));
     }
 }
 

@@ -15,6 +15,7 @@ inline constexpr std::string_view kAddedPrefix = "已加入清单：";
 inline constexpr std::string_view kNotAddedPrefix = "未加入清单：";
 inline constexpr std::string_view kNoPieceHere = "这一页没有可加入清单的重量";
 inline constexpr std::string_view kExportName = "报价清单.csv";
+inline constexpr std::string_view kExportFailed = "报价清单没能导出。";
 
 // Adds the piece the current calculating page shows, or says in the button's note why not.
 void addShownPiece(FormInterface& form);

@@ -396,11 +396,9 @@ void QtForm::quoteRowsChanged(ControlName list, int selectedRow) {
     }
 }
 
-void QtForm::exportFile(std::string_view suggestedName, std::string_view bytes) {
+bool QtForm::exportFile(std::string_view suggestedName, std::string_view bytes) {
     const QString path = output_->chooseSavePath(toQt(suggestedName));
-    if (!path.isEmpty()) {
-        writeWholeFile(path, bytes);
-    }
+    return path.isEmpty() || writeWholeFile(path, bytes);
 }
 
 void QtForm::printQuoteList() {

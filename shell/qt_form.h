@@ -79,7 +79,7 @@ class QtForm final : public QObject, public FormInterface {
     int rowCount(ControlName table) const;
     QuoteBook* quoteBook() override { return book_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
-    void exportFile(std::string_view suggestedName, std::string_view bytes) override;
+    bool exportFile(std::string_view suggestedName, std::string_view bytes) override;
     void printQuoteList() override;
 
     // The quote list kept on disk, in place of the form's own list in memory; it must outlive

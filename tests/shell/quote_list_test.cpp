@@ -7,6 +7,7 @@
 
 #include "pages/controls.h"
 #include "pages/quote_book.h"
+#include "pages/quote_page.h"
 #include "quote/quote_store.h"
 #include "quote/quote_texts.h"
 
@@ -76,6 +77,11 @@ TEST_F(QuoteListWindow, ExportWritesTheCsvAtThePathChosen) {
     const std::string csv = quote::listAsCsv(window.form.quoteBook()->list());
     EXPECT_EQ(contentsOf(window.quoteOutput.savePath).toStdString(), csv);
     EXPECT_NE(csv.find("中厚板,10×2200×12000,12,2,4145.00"), std::string::npos);
+    EXPECT_EQ(window.form.readText(page::note), "");
+    // A folder that is not there: the page says the list was not exported.
+    window.quoteOutput.savePath = folder.filePath(QStringLiteral("missing/报价.csv"));
+    window.clickControl(page::exportButton);
+    EXPECT_EQ(window.form.readText(page::note), kExportFailed);
 }
 
 TEST_F(QuoteListWindow, PrintShowsThePreviewThatWritesAPdf) {

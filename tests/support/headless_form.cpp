@@ -155,8 +155,9 @@ void HeadlessForm::quoteRowsChanged(ControlName list, int selectedRow) {
     }
 }
 
-void HeadlessForm::exportFile(std::string_view suggestedName, std::string_view bytes) {
+bool HeadlessForm::exportFile(std::string_view suggestedName, std::string_view bytes) {
     exported_.push_back({std::string(suggestedName), std::string(bytes)});
+    return true;
 }
 
 void HeadlessForm::startProgram(ExternalProgram program) {

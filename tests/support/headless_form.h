@@ -93,7 +93,7 @@ class HeadlessForm final : public FormInterface {
     QuoteBook* quoteBook() override { return &quoteBook_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     // Recorded instead of asking for a file or showing a preview.
-    void exportFile(std::string_view suggestedName, std::string_view bytes) override;
+    bool exportFile(std::string_view suggestedName, std::string_view bytes) override;
     void printQuoteList() override { ++printPreviews_; }
 
     // What the user sees.

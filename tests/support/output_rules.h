@@ -7,6 +7,7 @@
 #include "number/number_text.h"
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
+#include "pages/quote_page.h"
 #include "quote/quote_list.h"
 #include "sections/section_tables.h"
 
@@ -31,8 +32,8 @@ constexpr NumericOutput kNumericOutputs[] = {
     {"编辑框105", 3}, {"编辑框106", 2},
 };
 
-// The quote list's note: why the last change was refused (a list in memory has no file to
-// tell of).
+// The quote list's note: why the last change was refused, or that the export failed (a list
+// in memory has no file to tell of).
 inline bool isRefusalText(std::string_view text) {
     for (int refusal = 0; refusal <= int(quote::Refusal::TextNotClean); ++refusal) {
         if (text == quote::refusalText(quote::Refusal(refusal))) {
@@ -126,10 +127,11 @@ inline std::string malformedOutput(const ControlDef& output, const std::string& 
     const auto* numeric =
         std::find_if(std::begin(kNumericOutputs), std::end(kNumericOutputs),
                      [&](const NumericOutput& o) { return o.box == output.name; });
-    const bool wellFormed = numeric != std::end(kNumericOutputs)
-                                ? isFigure(text, numeric->decimals)
-                                : isCellOfItsPage(text, output.name) || isCapitals(text) ||
-                                      (output.name == "编辑框108" && isRefusalText(text));
+    const bool wellFormed =
+        numeric != std::end(kNumericOutputs)
+            ? isFigure(text, numeric->decimals)
+            : isCellOfItsPage(text, output.name) || isCapitals(text) ||
+                  (output.name == "编辑框108" && (isRefusalText(text) || text == kExportFailed));
     return wellFormed ? std::string()
                       : std::string(output.name) + " shows \"" + text + "\", no result of its page";
 }
