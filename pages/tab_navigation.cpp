@@ -30,11 +30,12 @@ struct TabChain {
     std::span<const EntryStep> steps; // tested in this order
 };
 
-// "板材" is no step: its tests all fail and the focus ends on the thickness, its entry field.
+// Opening the quote list shows its rows and totals as they are now.
 void showWholeQuoteList(FormInterface& form) {
     showQuoteList(form);
 }
 
+// "板材" is no step: its tests all fail and the focus ends on the thickness, its entry field.
 constexpr EntryStep kTopLevelSteps[] = {{1}, {2}, {3}, {4},  {5},  {6},
                                         {7}, {8}, {9}, {10}, {11}, {12, &showWholeQuoteList}};
 constexpr EntryStep kAngleSteps[] = {{0}, {1}};
