@@ -2,8 +2,12 @@
 
 namespace steel {
 
-QuoteBook::QuoteBook(const std::filesystem::path& folder, std::chrono::system_clock::time_point now)
-    : store_(std::make_unique<quote::QuoteStore>(folder)) {
+QuoteBook::QuoteBook(const std::filesystem::path& folder,
+                     std::chrono::system_clock::time_point now) {
+    if (folder.empty()) {
+        return; // no folder known: the list lives in memory, as in a book without one
+    }
+    store_ = std::make_unique<quote::QuoteStore>(folder);
     quote::QuoteStore::Loaded loaded = store_->load(now);
     list_ = std::move(loaded.list);
     loadNote_ = std::move(loaded.note);

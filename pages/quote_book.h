@@ -17,7 +17,8 @@ namespace steel {
 class QuoteBook {
   public:
     QuoteBook() = default;
-    // Loads the list saved in the folder; a damaged or shared file leaves a note.
+    // Loads the list saved in the folder; a damaged or shared file leaves a note. An empty
+    // path (the platform knows no data folder) keeps the list in memory.
     QuoteBook(const std::filesystem::path& folder, std::chrono::system_clock::time_point now);
 
     quote::QuoteList& list() { return list_; }

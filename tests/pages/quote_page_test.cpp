@@ -1,14 +1,18 @@
 // The quote list as the salesperson builds it: 加入清单 on the calculating pages, then the list
 // page's count and price boxes, its buttons, totals and the amount in capitals.
 #include "pages/controls.h"
+#include "pages/quote_book.h"
 #include "pages/quote_page.h"
 #include "quote/quote_texts.h"
+#include "tests/quote/temp_folder.h"
 #include "tests/support/headless_form.h"
 #include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -261,6 +265,39 @@ TEST(QuotePage, EnteringThePageFocusesTheCountAndTabStepsThroughItsBoxes) {
         {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2), expectFocus(page::count),
          press(kTab), expectFocus(page::price), press(kTab), expectFocus(page::priceForAll),
          press(kTab), expectFocus(page::list), press(kTab), expectFocus(page::count)});
+}
+
+TEST(QuoteBook, SavesEveryChangeAndReadsItBackInTheNextLifetime) {
+    const quote::TempFolder folder;
+    const auto now = std::chrono::system_clock::now();
+    {
+        QuoteBook book(folder.path(), now);
+        ASSERT_FALSE(book.readOnly());
+        ASSERT_EQ(book.list().add({"工字钢", "I22b", "6", "", "198.48", "4100"}),
+                  quote::Refusal::None);
+        book.save();
+        EXPECT_EQ(book.note(), "");
+        // A second copy while the first is open: read-only, said so, and nothing saved.
+        QuoteBook second(folder.path(), now);
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_FALSE(second.note().empty());
+        second.list().clear();
+        second.save();
+        EXPECT_FALSE(second.note().empty());
+    }
+    QuoteBook again(folder.path(), now);
+    ASSERT_EQ(again.list().size(), 1u);
+    EXPECT_EQ(again.list().rows()[0].size, "I22b");
+    EXPECT_EQ(again.list().totalAmount(), 81377); // 198.48 kg at 4100 yuan per tonne, in fen
+}
+
+TEST(QuoteBook, WithoutAFolderTheListLivesInMemory) {
+    QuoteBook book(std::filesystem::path(), std::chrono::system_clock::now());
+    EXPECT_FALSE(book.readOnly());
+    book.list().add({"圆钢", "Φ20", "6", "", "14.80", ""});
+    book.save();
+    EXPECT_EQ(book.note(), "");
+    EXPECT_EQ(book.list().size(), 1u);
 }
 
 } // namespace
