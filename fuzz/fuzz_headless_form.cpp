@@ -1,13 +1,16 @@
 // The headless form driven by a byte stream decoded into a user's actions: typing (Chinese
 // and full-width text included), pasting, clicks on fields, rows, the empty part of a table
-// and tabs, Tab, Shift+Tab, Enter, arrow keys and the copy button. After every action each
+// and tabs, Tab, Shift+Tab, Enter, arrow keys, the copy button, 加入清单 by its key and the
+// quote list's buttons. After every action each
 // output field must hold a well-formed result of its page, and handlers must not nest
 // beyond a fixed bound.
+#include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "tests/support/headless_form.h"
 #include "tests/support/output_rules.h"
 #include "tests/support/steps.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -34,6 +37,12 @@ void checkOutputs(const steel::HeadlessForm& form) {
 constexpr std::string_view kKeys[] = {"0",  "1",  "2",  "3", "5",    "9",     ".",   "*",    "/",
                                       "+",  "-",  "(",  ")", "e",    " ",     "x",   "１",   "．",
                                       "＊", "　", "钢", "×", "\xff", "1e400", "3*6", "1e308"};
+
+namespace quotePage = steel::control::quotePage;
+constexpr std::array<std::string_view, 7> kQuoteButtons = {
+    quotePage::applyToAllButton, quotePage::deleteButton, quotePage::clearButton,
+    quotePage::undoButton,       quotePage::copyButton,   quotePage::exportButton,
+    quotePage::printButton};
 
 struct Driver {
     Driver(const std::uint8_t* bytes, std::size_t count) : data(bytes), size(count) {}
@@ -62,7 +71,7 @@ struct Driver {
 
     // The next user action the bytes describe, in the steps the tests speak.
     Step nextStep() {
-        switch (next() % 12) {
+        switch (next() % 14) {
         case 0:
             return {Step::Type, {}, 0, someText()};
         case 1:
@@ -85,6 +94,10 @@ struct Driver {
             return steel::testing::press(steel::testing::kEnter);
         case 10:
             return steel::testing::clickButton(steel::testing::kCopyButton);
+        case 11:
+            return steel::testing::pressAddKey();
+        case 12:
+            return steel::testing::clickButton(pick(kQuoteButtons));
         default:
             return {Step::Paste, {}, 0, std::string(std::size_t(next()) * 64, '9')};
         }

@@ -9,7 +9,7 @@ std::vector<Binding> joinFamilies() {
     std::vector<Binding> all;
     for (const auto family :
          {plateBindings(), barTubeBindings(), sectionBindings(), hBeamCalcBindings(),
-          toolBindings(), tabBindings(), windowBindings()}) {
+          toolBindings(), quoteBindings(), tabBindings(), windowBindings()}) {
         all.insert(all.end(), family.begin(), family.end());
     }
     return all;

@@ -23,6 +23,9 @@ inline constexpr Name aboutTabs = "选择夹6"; // the information pages, on "�
 // On the window itself.
 inline constexpr Name alwaysOnTop = "选择框1";
 inline constexpr Name calculator = "计算器";
+// Adds the piece shown on a calculating page to the quote list; its tip says what was added,
+// or why nothing was.
+inline constexpr Name addToQuote = "按钮1";
 
 // "中厚板": thickness in mm, width and length in m, a count of pieces.
 namespace plate {
@@ -185,6 +188,28 @@ inline constexpr Name amount = "编辑框41";
 inline constexpr Name inCapitals = "编辑框42";
 inline constexpr Name copyButton = "按钮_复制";
 } // namespace capitals
+
+// "报价清单": the pieces added from the calculating pages, priced per tonne.
+namespace quotePage {
+inline constexpr Name list = "超级列表框10";
+inline constexpr Name count = "编辑框101";       // the selected row's count
+inline constexpr Name price = "编辑框102";       // the selected row's price, yuan per tonne
+inline constexpr Name priceForAll = "编辑框103"; // applied to every row by its button
+inline constexpr Name totalKilograms = "编辑框104";
+inline constexpr Name totalTonnes = "编辑框105";
+inline constexpr Name totalYuan = "编辑框106";
+inline constexpr Name totalCapitals = "编辑框107";
+inline constexpr Name note = "编辑框108"; // refusals, save problems, a damaged or shared file
+inline constexpr Name deleteButton = "按钮2";
+inline constexpr Name clearButton = "按钮3";
+inline constexpr Name undoButton = "按钮4";
+inline constexpr Name copyButton = "按钮5";
+inline constexpr Name exportButton = "按钮6";
+inline constexpr Name printButton = "按钮7";
+inline constexpr Name applyToAllButton = "按钮8";
+// In focus order.
+inline constexpr std::array inputs{count, price, priceForAll};
+} // namespace quotePage
 
 // The information pages under "关于".
 namespace about {

@@ -20,6 +20,8 @@ constexpr std::array kWeldedPipeFields{weldedPipe::table, weldedPipe::length};
 constexpr std::array kRailFields{rail::table, rail::length};
 constexpr std::array kCSectionFields{cSection::table, cSection::length};
 constexpr std::array kCapitalsFields{capitals::amount, capitals::inCapitals};
+constexpr std::array kQuoteFields{quotePage::list, quotePage::count, quotePage::price,
+                                  quotePage::priceForAll};
 
 // Pages with a section table enter at the length; "计算法" at the height, its last field.
 constexpr FocusCycle kFocusCycles[] = {
@@ -31,7 +33,7 @@ constexpr FocusCycle kFocusCycles[] = {
     {kWeldedPipeFields, mainTabs, 7, 1},    {roundBar::inputs, mainTabs, 8},
     {flatBar::inputs, mainTabs, 9},         {kRailFields, mainTabs, 10, 1},
     {kCSectionFields, mainTabs, 11, 1},     {weighing::inputs, toolTabs, 0},
-    {kCapitalsFields, toolTabs, 1},
+    {kCapitalsFields, toolTabs, 1},         {kQuoteFields, toolTabs, 2, 1},
 };
 
 // The tab control lying on the page, if any.

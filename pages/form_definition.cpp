@@ -19,6 +19,7 @@ constexpr ControlDef kWindowControls[] = {
     {.name = control::aboutTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 13, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
     {.name = control::alwaysOnTop, .kind = ControlKind::CheckBox, .parent = "", .page = -1, .rect = {41, 380, 80, 16}, .text = "总在最前", .look = Look::Custom, .pixelSize = 14},
     {.name = control::calculator, .kind = ControlKind::Picture, .parent = "", .page = -1, .rect = {128, 375, 24, 24}, .text = "", .look = Look::None, .pictureMode = PictureMode::Centred, .picture = "calculator", .pictureWidth = 17, .pictureHeight = 17},
+    {.name = control::addToQuote, .kind = ControlKind::Button, .parent = "", .page = -1, .rect = {158, 376, 76, 22}, .text = "加入清单", .look = Look::Custom, .pixelSize = 12},
 };
 
 constexpr TabPageDef kTabPages[] = {
@@ -30,7 +31,7 @@ constexpr TabPageDef kTabPages[] = {
     {control::angleTabs, 0, "等边角钢"}, {control::angleTabs, 1, "不等边角钢"},
     {control::hBeamTabs, 0, "查表法"},   {control::hBeamTabs, 1, "计算法"},
     {control::plateTabs, 0, "中厚板"},   {control::plateTabs, 1, "花纹钢板"},
-    {control::toolTabs, 0, "±磅差计算"}, {control::toolTabs, 1, "金额大写转换"},
+    {control::toolTabs, 0, "±磅差计算"}, {control::toolTabs, 1, "金额大写转换"}, {control::toolTabs, 2, "报价清单"},
     {control::aboutTabs, 0, "Brisel网"}, {control::aboutTabs, 1, "销售技巧"}, {control::aboutTabs, 2, "开发者"}, {control::aboutTabs, 3, "使用帮助"},
 };
 

@@ -13,6 +13,8 @@ namespace steel {
 
 using ControlName = std::string_view;
 
+class QuoteBook;
+
 // Window states as page logic reads and writes them.
 enum WindowStateCode : int {
     kStateNormal = 0,
@@ -64,6 +66,24 @@ class FormInterface {
     // Whether the desktop shows tray icons; without one, a window hidden when minimised could
     // not be brought back.
     virtual bool hasSystemTray() const { return true; }
+
+    // A button the user cannot press; a form without the notion ignores the call.
+    virtual void setEnabled(ControlName /*button*/, bool /*enabled*/) {}
+    // A short text shown at the control as its tip, at once and until the next one; never a
+    // message box.
+    virtual void showTip(ControlName /*control*/, std::string_view /*text*/) {}
+
+    // The quote list the window keeps; nullptr for a form without one.
+    virtual QuoteBook* quoteBook() { return nullptr; }
+    // The list view shows the book's rows anew, with that row selected (-1: none).
+    virtual void quoteRowsChanged(ControlName /*list*/, int /*selectedRow*/) {}
+    // Writes the bytes to a file the user chooses, offering the name; nothing when the user
+    // cancels. False when the chosen file could not be written.
+    virtual bool exportFile(std::string_view /*suggestedName*/, std::string_view /*bytes*/) {
+        return true;
+    }
+    // Shows the quote list in a print preview, from which it is printed or saved as PDF.
+    virtual void printQuoteList() {}
 };
 
 // Selects the box's whole text, so the next key typed replaces it.

@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "focus_cycles.h"
 #include "plate_pages.h"
+#include "quote_page.h"
 
 #include <array>
 #include <span>
@@ -29,13 +30,18 @@ struct TabChain {
     std::span<const EntryStep> steps; // tested in this order
 };
 
+// Opening the quote list shows its rows and totals as they are now.
+void showWholeQuoteList(FormInterface& form) {
+    showQuoteList(form);
+}
+
 // "板材" is no step: its tests all fail and the focus ends on the thickness, its entry field.
 constexpr EntryStep kTopLevelSteps[] = {{1}, {2}, {3}, {4},  {5},  {6},
-                                        {7}, {8}, {9}, {10}, {11}, {12}};
+                                        {7}, {8}, {9}, {10}, {11}, {12, &showWholeQuoteList}};
 constexpr EntryStep kAngleSteps[] = {{0}, {1}};
 constexpr EntryStep kHBeamSteps[] = {{1}, {0}};
 constexpr EntryStep kPlateSteps[] = {{0, &recomputePlate}, {1}};
-constexpr EntryStep kToolSteps[] = {{0}, {1}};
+constexpr EntryStep kToolSteps[] = {{0}, {1}, {2, &showWholeQuoteList}};
 
 constexpr std::array<TabChain, 5> kChains{{
     {control::mainTabs, kTopLevelSteps},
@@ -47,8 +53,7 @@ constexpr std::array<TabChain, 5> kChains{{
 
 // The current page is read again before every test: a focus handler run by the previous
 // step may, in principle, have changed it.
-void followChain(FormInterface& form, const Binding& row) {
-    const TabChain& chain = row.pageData<TabChain>();
+void followChain(FormInterface& form, const TabChain& chain) {
     bool first = true;
     for (const EntryStep& step : chain.steps) {
         if (!first) {
@@ -66,10 +71,16 @@ void followChain(FormInterface& form, const Binding& row) {
     form.setFocus(kFallback);
 }
 
+// Whatever page the click shows, 加入清单 follows it.
+void onTabClicked(FormInterface& form, const Binding& row) {
+    followChain(form, row.pageData<TabChain>());
+    updateAddButton(form);
+}
+
 std::vector<Binding> bindChains() {
     std::vector<Binding> rows;
     for (const TabChain& chain : kChains) {
-        rows.push_back({chain.tabControl, Event::TabClicked, &followChain, &chain});
+        rows.push_back({chain.tabControl, Event::TabClicked, &onTabClicked, &chain});
     }
     return rows;
 }

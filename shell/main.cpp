@@ -1,11 +1,13 @@
 // Kestrun: the steel weight handbook's window.
 #include "main_window.h"
 #include "qt_form.h"
+#include "quote_output.h"
 #include "start_up.h"
 
 #include <QApplication>
 
 #include <cfenv>
+#include <chrono>
 
 // A benchmark build names a step to leave out, as `.step = false` (bench/CMakeLists.txt).
 #ifndef KESTRUN_START_STEPS
@@ -18,9 +20,11 @@ int main(int argc, char* argv[]) {
     std::fesetenv(FE_DFL_ENV);
     QApplication application(argc, argv);
     const steel::StartUp start(steel::StartSteps{KESTRUN_START_STEPS});
+    steel::QuoteBook quotes(steel::quoteListFolder(), std::chrono::system_clock::now());
     steel::MainWindow window;
     start.buildStartPages(window);
     steel::QtForm form(window);
+    form.useQuoteBook(quotes);
     start.show(form, window);
     return QApplication::exec();
 }

@@ -7,12 +7,14 @@
 #include "looks.h"
 #include "picture_box.h"
 #include "placement.h"
+#include "quote_view.h"
 #include "section_view.h"
 #include "tab_control.h"
 #include "text_convert.h"
 #include "window_pictures.h"
 
 #include "pages/bindings.h"
+#include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"
 
@@ -81,6 +83,9 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
         return edit;
     }
     case ControlKind::ListView: {
+        if (control.name == control::quotePage::list) {
+            return new QuoteView(lookFont(control, face), parent);
+        }
         const SectionTable* table = findSectionTable(control.name);
         return new SectionView(table != nullptr ? *table : kNoTable, lookFont(control, face),
                                parent);

@@ -2,11 +2,13 @@
 
 #include "field_edit.h"
 #include "looks.h"
+#include "quote_view.h"
 #include "section_view.h"
 #include "tab_control.h"
 #include "text_convert.h"
 #include "tray.h"
 
+#include "pages/controls.h"
 #include "pages/form_definition.h"
 
 #include <QApplication>
@@ -19,6 +21,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -27,6 +32,12 @@
 namespace steel {
 
 namespace {
+
+const QKeySequence kAddToQuoteKey(Qt::CTRL | Qt::Key_J);
+
+QString addToQuoteTip() {
+    return QStringLiteral("加入清单 (%1)").arg(kAddToQuoteKey.toString(QKeySequence::NativeText));
+}
 
 // What a line edit shows selected, to be put back after Qt has moved the focus away and back.
 struct EditSelection {
@@ -69,6 +80,12 @@ QtForm::QtForm(MainWindow& window, EventRoute route, Desktop* desktop)
     addSurface(window_);
 }
 
+QtForm::~QtForm() {
+    window_.onBuilt = nullptr;
+    book_ = nullptr;
+    showBookInBuiltViews();
+}
+
 // The pointer over the window's own surface resets the link labels' colours. That surface is
 // the window itself and, on every tab page, the part no control covers (a group box covers
 // its whole rectangle): the page's background reads as the window's, while the pointer
@@ -101,9 +118,14 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
                 [this, name] { raise(name, Event::TextChanged); });
         break;
     case ControlKind::ListView:
-        static_cast<SectionView&>(widget).onClickCompleted = [this, name] {
-            raise(name, Event::RowClicked);
-        };
+        if (auto* quotes = dynamic_cast<QuoteView*>(&widget)) {
+            quotes->setBook(book_);
+            quotes->onClickCompleted = [this, name] { raise(name, Event::RowClicked); };
+        } else {
+            static_cast<SectionView&>(widget).onClickCompleted = [this, name] {
+                raise(name, Event::RowClicked);
+            };
+        }
         break;
     case ControlKind::TabControl: {
         auto& tabs = static_cast<TabControl&>(widget);
@@ -114,10 +136,15 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
         }
         break;
     }
-    case ControlKind::Button:
-        connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this,
+    case ControlKind::Button: {
+        auto& button = static_cast<QPushButton&>(widget);
+        connect(&button, &QPushButton::clicked, this,
                 [this, name] { raise(name, Event::Clicked); });
+        if (name == control::addToQuote) {
+            button.setToolTip(addToQuoteTip());
+        }
         break;
+    }
     default:
         break;
     }
@@ -197,11 +224,17 @@ int QtForm::currentTab(ControlName tabControl) const {
 }
 
 int QtForm::currentItem(ControlName table) const {
+    if (const auto* quotes = dynamic_cast<const QuoteView*>(window_.control(table))) {
+        return quotes->selectedRow();
+    }
     const auto* view = dynamic_cast<const SectionView*>(window_.control(table));
     return view != nullptr ? view->selectedRow() : -1;
 }
 
 std::string QtForm::itemText(ControlName table, int row, int column) const {
+    if (const auto* quotes = dynamic_cast<const QuoteView*>(window_.control(table))) {
+        return toUtf8(quotes->cellText(row, column));
+    }
     const auto* view = dynamic_cast<const SectionView*>(window_.control(table));
     return view != nullptr ? toUtf8(view->cellText(row, column)) : std::string();
 }
@@ -304,6 +337,76 @@ void QtForm::endProgram(int exitCode) {
     desktop_.exitProgram(exitCode);
 }
 
+void QtForm::setEnabled(ControlName button, bool enabled) {
+    if (QWidget* widget = window_.control(button)) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void QtForm::showTip(ControlName control, std::string_view text) {
+    QWidget* widget = window_.control(control);
+    if (widget == nullptr) {
+        return;
+    }
+    const QString base = control == control::addToQuote ? addToQuoteTip() : QString();
+    widget->setToolTip(base.isEmpty() ? toQt(text) : base + QLatin1Char('\n') + toQt(text));
+    if (widget->isVisible()) {
+        QToolTip::showText(widget->mapToGlobal(widget->rect().center()), widget->toolTip(), widget);
+    }
+}
+
+std::string QtForm::tipOf(ControlName control) const {
+    const QWidget* widget = window_.control(control);
+    if (widget == nullptr) {
+        return {};
+    }
+    const QString tip = widget->toolTip();
+    const qsizetype line = tip.indexOf(QLatin1Char('\n'));
+    return control == control::addToQuote ? (line < 0 ? std::string() : toUtf8(tip.mid(line + 1)))
+                                          : toUtf8(tip);
+}
+
+bool QtForm::isEnabled(ControlName control) const {
+    const QWidget* widget = window_.control(control);
+    return widget != nullptr && widget->isEnabled();
+}
+
+int QtForm::rowCount(ControlName table) const {
+    const auto* view = dynamic_cast<const QTableView*>(window_.control(table));
+    return view != nullptr ? view->model()->rowCount() : 0;
+}
+
+void QtForm::useQuoteBook(QuoteBook& book) {
+    book_ = &book;
+    showBookInBuiltViews();
+}
+
+// A view not built yet takes the book when it is bound.
+void QtForm::showBookInBuiltViews() {
+    for (const MainWindow::BuiltControl& built : window_.builtControls()) {
+        if (auto* quotes = dynamic_cast<QuoteView*>(built.widget)) {
+            quotes->setBook(book_);
+        }
+    }
+}
+
+void QtForm::quoteRowsChanged(ControlName list, int selectedRow) {
+    if (auto* quotes = dynamic_cast<QuoteView*>(window_.control(list))) {
+        quotes->reload(selectedRow);
+    }
+}
+
+bool QtForm::exportFile(std::string_view suggestedName, std::string_view bytes) {
+    const QString path = output_->chooseSavePath(toQt(suggestedName));
+    return path.isEmpty() || writeWholeFile(path, bytes);
+}
+
+void QtForm::printQuoteList() {
+    QTextDocument document;
+    writeQuoteDocument(*book_, document);
+    output_->preview(document);
+}
+
 std::string_view QtForm::focusedControl() const {
     const auto found = definitions_.find(window_.focusWidget());
     return found == definitions_.end() ? std::string_view() : found->second->name;
@@ -338,6 +441,13 @@ bool QtForm::handleKey(const QKeyEvent& key) {
     // An empty clipboard pastes nothing; Qt's line edit would delete the selection instead and
     // report it as the user's edit.
     if (key.matches(QKeySequence::Paste) && QApplication::clipboard()->text().isEmpty()) {
+        return true;
+    }
+    // 加入清单's key works on every page, as a click on the button does where it is enabled.
+    if (key.keyCombination() == kAddToQuoteKey[0]) {
+        if (isEnabled(control::addToQuote)) {
+            raise(control::addToQuote, Event::Clicked);
+        }
         return true;
     }
     const Qt::KeyboardModifiers modifiers =

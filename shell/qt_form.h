@@ -6,11 +6,13 @@
 
 #include "desktop.h"
 #include "main_window.h"
+#include "quote_output.h"
 
 #include "pages/bindings.h"
 #include "pages/event_model.h"
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
+#include "pages/quote_book.h"
 
 #include <QObject>
 
@@ -39,6 +41,10 @@ class QtForm final : public QObject, public FormInterface {
 
     // The desktop defaults to the real one; tests pass a stand-in.
     explicit QtForm(MainWindow& window, EventRoute route = {}, Desktop* desktop = nullptr);
+    // The window may outlive the form: its list view lets go of the form's own list.
+    ~QtForm() override;
+    QtForm(const QtForm&) = delete;
+    QtForm& operator=(const QtForm&) = delete;
 
     // Shows the window, installs the tray icon once the window exists, then gives the first
     // field the focus through page logic, so the plate page shows its results at once.
@@ -64,6 +70,23 @@ class QtForm final : public QObject, public FormInterface {
     // Stops every further event, then leaves the event loop with exitCode.
     void endProgram(int exitCode) override;
     bool hasSystemTray() const override;
+    void setEnabled(ControlName button, bool enabled) override;
+    // The control's own tip (the key of 加入清单) with the text under it, shown at once.
+    void showTip(ControlName control, std::string_view text) override;
+    // The tip's text as shown, whether a control takes clicks, and a table's rows; for tests.
+    std::string tipOf(ControlName control) const;
+    bool isEnabled(ControlName control) const;
+    int rowCount(ControlName table) const;
+    QuoteBook* quoteBook() override { return book_; }
+    void quoteRowsChanged(ControlName list, int selectedRow) override;
+    bool exportFile(std::string_view suggestedName, std::string_view bytes) override;
+    void printQuoteList() override;
+
+    // The quote list kept on disk, in place of the form's own list in memory; it must outlive
+    // the form.
+    void useQuoteBook(QuoteBook& book);
+    // Stand-ins for the save dialog and the print preview; they must outlive the form.
+    void useQuoteOutput(QuoteOutput& output) { output_ = &output; }
 
     // The tray icon, once the window has been shown; nullptr before.
     QSystemTrayIcon* trayIcon() const { return tray_; }
@@ -85,12 +108,17 @@ class QtForm final : public QObject, public FormInterface {
     void addSurface(QWidget& surface);
     bool isBareSurface(const QWidget& surface, QPoint at) const;
     QLineEdit* editBox(ControlName box) const;
+    void showBookInBuiltViews();
 
     MainWindow& window_;
     EventModel events_;
     SystemDesktop systemDesktop_;
     Desktop& desktop_;
     SystemClipboard clipboard_;
+    QuoteBook ownBook_;
+    QuoteBook* book_ = &ownBook_;
+    DialogQuoteOutput dialogs_;
+    QuoteOutput* output_ = &dialogs_;
     QSystemTrayIcon* tray_ = nullptr;                         // owned by the window
     std::map<const QObject*, const ControlDef*> definitions_; // definitions live for the program
     std::set<const QObject*> surfaces_; // the window's own surface: see addSurface

@@ -2,3 +2,4 @@
 kestrun_test(plate_pages_test ${CMAKE_CURRENT_LIST_DIR}/plate_pages_test.cpp)
 kestrun_test(bar_tube_pages_test ${CMAKE_CURRENT_LIST_DIR}/bar_tube_pages_test.cpp)
 kestrun_test(tool_pages_test ${CMAKE_CURRENT_LIST_DIR}/tool_pages_test.cpp)
+kestrun_test(quote_page_test ${CMAKE_CURRENT_LIST_DIR}/quote_page_test.cpp)

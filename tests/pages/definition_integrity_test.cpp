@@ -2,6 +2,7 @@
 // use needs: bindings, focus cycles, the tab steps, the section pages and tables, and the
 // definition's own parents.
 #include "pages/bindings.h"
+#include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "pages/section_pages.h"
 #include "pages/tab_navigation.h"
@@ -161,9 +162,12 @@ TEST(DefinitionIntegrity, EverySectionTableIsAListViewAndEveryListViewHasATable)
     for (const SectionTable& table : sectionTables()) {
         EXPECT_TRUE(hasKind(table.name, {ControlKind::ListView})) << table.name;
     }
+    // The quote list is the one list view that shows rows of its own, not a handbook table.
     for (const ControlDef& control : controlDefinitions()) {
         if (control.kind == ControlKind::ListView) {
-            EXPECT_NE(findSectionTable(control.name), nullptr) << control.name;
+            EXPECT_EQ(findSectionTable(control.name) == nullptr,
+                      control.name == control::quotePage::list)
+                << control.name;
         }
     }
 }

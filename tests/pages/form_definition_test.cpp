@@ -71,7 +71,7 @@ TEST(FormDefinition, LengthFieldsAreTheEvaluatedOnes) {
 }
 
 TEST(FormDefinition, FocusCyclesHoldFocusableControlsOfTheirPage) {
-    EXPECT_EQ(focusCycles().size(), 17u);
+    EXPECT_EQ(focusCycles().size(), 18u);
     for (const FocusCycle& cycle : focusCycles()) {
         ASSERT_FALSE(cycle.fields.empty());
         for (std::string_view field : cycle.fields) {
@@ -105,7 +105,8 @@ TEST(FormDefinition, TabPagesInOrder) {
         {"选择夹1", 14, 0, "板材"},     {"选择夹1", 14, 11, "C型钢"},
         {"选择夹1", 14, 13, "关于"},    {"选择夹2", 2, 1, "不等边角钢"},
         {"选择夹3", 2, 0, "查表法"},    {"选择夹4", 2, 1, "花纹钢板"},
-        {"选择夹5", 2, 0, "±磅差计算"}, {"选择夹6", 4, 3, "使用帮助"},
+        {"选择夹5", 3, 0, "±磅差计算"}, {"选择夹5", 3, 2, "报价清单"},
+        {"选择夹6", 4, 3, "使用帮助"},
     };
     for (const auto& c : cases) {
         const auto pages = tabPagesOf(c.tab);

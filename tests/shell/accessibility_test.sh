@@ -32,6 +32,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_DATA_HOME="$work/data" # the quote list of this run only
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
 

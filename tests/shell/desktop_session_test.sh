@@ -65,6 +65,7 @@ pids+=($!)
 eventually test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_DATA_HOME="$work/data" # the quote list of this run only
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS # the tray is the X tray host here, not a desktop's D-Bus one
 

@@ -1,6 +1,7 @@
 // A soak of the real window: a long run of random user actions (typing with digits, operators,
 // letters, Chinese and full-width text, pastes up to a megabyte, Backspace, clicks on fields,
-// rows, the empty part of tables and tabs, arrow keys, Tab, Shift+Tab, Enter, the copy button)
+// rows, the empty part of tables and tabs, arrow keys, Tab, Shift+Tab, Enter, the copy button,
+// 加入清单 by its key and the quote list's buttons)
 // through real Qt mouse and key events. After every action each output shows a well-formed
 // result of its page and no handler chain runs deep; the same actions played on the headless
 // form leave the same text in every edit box.
@@ -13,7 +14,9 @@
 #include "tests/support/output_rules.h"
 
 #include "pages/bindings.h"
+#include "pages/controls.h"
 #include "pages/form_definition.h"
+#include "quote/quote_texts.h"
 #include "sections/section_tables.h"
 #include "tests/support/headless_form.h"
 
@@ -162,7 +165,7 @@ class ActionSource {
                 return std::nullopt;
             }
             const ControlName table = pick(tables);
-            const int rows = findSectionTable(table)->rowCount();
+            const int rows = rowsOf(table);
             const bool emptyPart = below(10) == 0 && showsEmptyPart(table);
             return Step{Step::Row, table, emptyPart ? rows + below(100) : below(rows)};
         }
@@ -173,10 +176,38 @@ class ActionSource {
             const ControlName tabs = pick(shownTabControls());
             return Step{Step::Tab, tabs, below(int(tabPagesOf(tabs).size()))};
         }
-        if (roll < 98) {
+        if (roll < 95) {
             return Step{Step::Key, {}, below(3)};
         }
+        if (roll < 98) {
+            return quoteAction();
+        }
         return towardsCopy();
+    }
+
+    // 加入清单 by its key, or a button of the quote list where it is shown, otherwise a click
+    // on the way to its page.
+    Step quoteAction() {
+        if (below(3) == 0) {
+            return {Step::AddKey};
+        }
+        if (window_.form.currentTab("选择夹1") != 12) {
+            return {Step::Tab, "选择夹1", 12};
+        }
+        if (window_.form.currentTab("选择夹5") != 2) {
+            return {Step::Tab, "选择夹5", 2};
+        }
+        constexpr ControlName kButtons[] = {
+            control::quotePage::applyToAllButton, control::quotePage::deleteButton,
+            control::quotePage::clearButton,      control::quotePage::undoButton,
+            control::quotePage::copyButton,       control::quotePage::exportButton,
+            control::quotePage::printButton};
+        return {Step::Button, kButtons[below(int(std::size(kButtons)))]};
+    }
+
+    int rowsOf(ControlName table) {
+        const auto* view = dynamic_cast<const QTableView*>(window_.window.control(table));
+        return view != nullptr ? view->model()->rowCount() : 0;
     }
 
     int below(int bound) { return bound <= 0 ? 0 : int(random_() % std::uint32_t(bound)); }
@@ -241,6 +272,9 @@ class ActionSource {
             if (shown(table.name)) {
                 tables.push_back(table.name);
             }
+        }
+        if (shown(control::quotePage::list)) {
+            tables.push_back(control::quotePage::list);
         }
         return tables;
     }
@@ -312,6 +346,28 @@ class Soak : public ::testing::Test {
                        " in the window, " + shortened(expected) + " in the headless form";
             }
         }
+        if (driver.form.isEnabled(control::addToQuote) != headless.isEnabled(control::addToQuote)) {
+            return "加入清单 is enabled in one form only";
+        }
+        return compareAll ? quoteListDifference() : std::string();
+    }
+
+    // The first cell of the quote list that differs between the two forms; empty when none.
+    std::string quoteListDifference() {
+        const ControlName list = control::quotePage::list;
+        if (driver.form.rowCount(list) != headless.rowCount(list)) {
+            return "the quote list has " + std::to_string(driver.form.rowCount(list)) +
+                   " rows in the window, " + std::to_string(headless.rowCount(list)) +
+                   " in the headless form";
+        }
+        for (int row = 0; row < headless.rowCount(list); ++row) {
+            for (int column = 0; column < int(quote::kColumnCount); ++column) {
+                if (driver.form.itemText(list, row, column) !=
+                    headless.itemText(list, row, column)) {
+                    return "the quote list differs in row " + std::to_string(row);
+                }
+            }
+        }
         return {};
     }
 
@@ -329,7 +385,7 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
     ASSERT_EQ(problemAfterAction(true), "") << "after start-up";
     ActionSource source(seed, driver);
     std::deque<std::string> recent;
-    int tally[Step::Focus + 1] = {};
+    int tally[Step::Cell + 1] = {};
     for (int index = 0; index < count; ++index) {
         const Step action = source.next(index);
         ++tally[action.kind];
@@ -342,8 +398,10 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
         const bool compareAll = (index + 1) % kCompareEvery == 0 || index + 1 == count;
         std::string problem =
             HasFailure() ? "the window driver failed" : problemAfterAction(compareAll);
-        if (problem.empty() && action.kind == Step::Button &&
-            !headless.recordedClipboard().texts.empty() &&
+        const bool copies =
+            action.kind == Step::Button &&
+            (action.control == kCopyButton || action.control == control::quotePage::copyButton);
+        if (problem.empty() && copies && !headless.recordedClipboard().texts.empty() &&
             toUtf8(QGuiApplication::clipboard()->text()) !=
                 headless.recordedClipboard().texts.back()) {
             problem = "the copy button copied \"" + toUtf8(QGuiApplication::clipboard()->text()) +
@@ -366,7 +424,7 @@ TEST_F(Soak, RandomActionsLeaveWellFormedOutputsAndTheSameTextsAsTheHeadlessForm
               << tally[Step::Backspace] << ", fields " << tally[Step::Field] << ", rows "
               << tally[Step::Row] << ", arrows " << tally[Step::Arrow] << ", tabs "
               << tally[Step::Tab] << ", Tab/Shift+Tab/Enter " << tally[Step::Key] << ", copies "
-              << tally[Step::Button] << std::endl;
+              << tally[Step::Button] << ", Ctrl+J " << tally[Step::AddKey] << std::endl;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/headless_form.h"
 
+#include "pages/controls.h"
+#include "quote/quote_texts.h"
 #include "sections/section_tables.h"
 
 #include <utility>
@@ -98,6 +100,14 @@ int HeadlessForm::currentItem(ControlName table) const {
 }
 
 std::string HeadlessForm::itemText(ControlName table, int row, int column) const {
+    if (table == control::quotePage::list) {
+        const auto& rows = quoteBook_.list().rows();
+        if (row < 0 || std::size_t(row) >= rows.size() || column < 0 ||
+            std::size_t(column) >= quote::kColumnCount) {
+            return {};
+        }
+        return quote::rowTexts(rows[std::size_t(row)])[std::size_t(column)];
+    }
     const SectionTable* data = findSectionTable(table);
     return data != nullptr ? std::string(data->cell(row, column)) : std::string();
 }
@@ -128,6 +138,26 @@ void HeadlessForm::setWindowState(int state) {
 
 void HeadlessForm::setAlwaysOnTop(bool onTop) {
     onTop_ = onTop;
+}
+
+void HeadlessForm::setEnabled(ControlName button, bool enabled) {
+    if (enabled) {
+        disabled_.erase(std::string(button));
+    } else {
+        disabled_.emplace(button);
+    }
+}
+
+void HeadlessForm::quoteRowsChanged(ControlName list, int selectedRow) {
+    const auto found = selectedRows_.find(list);
+    if (found != selectedRows_.end()) {
+        found->second = selectedRow >= 0 && selectedRow < rowCount(list) ? selectedRow : -1;
+    }
+}
+
+bool HeadlessForm::exportFile(std::string_view suggestedName, std::string_view bytes) {
+    exported_.push_back({std::string(suggestedName), std::string(bytes)});
+    return true;
 }
 
 void HeadlessForm::startProgram(ExternalProgram program) {

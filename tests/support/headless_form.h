@@ -8,11 +8,13 @@
 #include "pages/event_model.h"
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
+#include "pages/quote_book.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,8 @@ class HeadlessForm final : public FormInterface {
     void pressTab();
     void pressShiftTab();
     void pressEnter();
-    void clickControl(ControlName control);   // Clicked: the copy button, a picture, a label
+    void clickControl(ControlName control);   // Clicked: a button (when enabled), a picture, a
+                                              // label
     void pressControl(ControlName control);   // LeftPressed on a label or picture
     void clickCheckBox(ControlName checkBox); // LeftPressed, then the check mark toggles
     void moveMouse(ControlName over);         // MouseMoved over a label or the window's surface
@@ -82,6 +85,16 @@ class HeadlessForm final : public FormInterface {
     void moveWindow(); // dragged by its title bar: WindowMoved, state unchanged
     void setSystemTray(bool shown) { systemTray_ = shown; } // a desktop with or without a tray
     bool hasSystemTray() const override { return systemTray_; }
+    void setEnabled(ControlName button, bool enabled) override;
+    void showTip(ControlName control, std::string_view text) override {
+        tips_[std::string(control)] = std::string(text);
+    }
+    // The quote list, in memory only.
+    QuoteBook* quoteBook() override { return &quoteBook_; }
+    void quoteRowsChanged(ControlName list, int selectedRow) override;
+    // Recorded instead of asking for a file or showing a preview.
+    bool exportFile(std::string_view suggestedName, std::string_view bytes) override;
+    void printQuoteList() override { ++printPreviews_; }
 
     // What the user sees.
     std::string focusedControl() const;
@@ -93,6 +106,18 @@ class HeadlessForm final : public FormInterface {
     int rowCount(ControlName table) const;
     // Whether the control lies on pages that are all current (ignores the window's visibility).
     bool isOnCurrentPage(ControlName control) const;
+    bool isEnabled(ControlName control) const { return !disabled_.contains(control); }
+    // The last tip shown at the control; empty when none.
+    std::string tipOf(ControlName control) const {
+        const auto found = tips_.find(control);
+        return found == tips_.end() ? std::string() : found->second;
+    }
+    struct ExportedFile {
+        std::string suggestedName;
+        std::string bytes;
+    };
+    const std::vector<ExportedFile>& exportedFiles() const { return exported_; }
+    int printPreviews() const { return printPreviews_; }
     const RecordingClipboard& recordedClipboard() const { return clipboard_; }
     const std::vector<ExternalProgram>& startedPrograms() const { return startedPrograms_; }
     int trayMenuPopups() const { return trayMenuPopups_; }
@@ -123,6 +148,11 @@ class HeadlessForm final : public FormInterface {
     std::map<std::string, int, std::less<>> currentTabs_;
     std::map<std::string, std::uint32_t, std::less<>> labelColours_;
     std::map<std::string, bool, std::less<>> checked_;
+    std::set<std::string, std::less<>> disabled_;
+    std::map<std::string, std::string, std::less<>> tips_;
+    QuoteBook quoteBook_;
+    std::vector<ExportedFile> exported_;
+    int printPreviews_ = 0;
     std::string focus_;
     bool visible_ = false;
     int windowState_ = kStateNormal;

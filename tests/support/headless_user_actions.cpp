@@ -3,6 +3,7 @@
 #include "tests/support/headless_form.h"
 
 #include "number/text_units.h"
+#include "pages/controls.h"
 #include "sections/section_tables.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ void HeadlessForm::pressEnter() {
 }
 
 void HeadlessForm::clickControl(ControlName control) {
-    if (findControl(control) != nullptr) {
+    if (findControl(control) != nullptr && isEnabled(control)) {
         raise(control, Event::Clicked);
     }
 }
@@ -217,6 +218,9 @@ int HeadlessForm::caretPosition(ControlName box) const {
 }
 
 int HeadlessForm::rowCount(ControlName table) const {
+    if (table == control::quotePage::list) {
+        return static_cast<int>(quoteBook_.list().size());
+    }
     const SectionTable* data = findSectionTable(table);
     return data != nullptr ? data->rowCount() : 0;
 }

@@ -7,6 +7,8 @@
 #include "number/number_text.h"
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
+#include "pages/quote_page.h"
+#include "quote/quote_list.h"
 #include "sections/section_tables.h"
 
 #include <algorithm>
@@ -22,12 +24,24 @@ struct NumericOutput {
     int decimals;
 };
 constexpr NumericOutput kNumericOutputs[] = {
-    {"编辑框5", 3},  {"编辑框6", 3},  {"编辑框7", 3},  {"编辑框10", 2}, {"编辑框64", 2},
-    {"编辑框67", 2}, {"编辑框71", 2}, {"编辑框75", 2}, {"编辑框83", 2}, {"编辑框79", 2},
-    {"编辑框98", 2}, {"编辑框87", 2}, {"编辑框90", 3}, {"编辑框91", 2}, {"编辑框50", 3},
-    {"编辑框51", 2}, {"编辑框59", 3}, {"编辑框58", 2}, {"编辑框53", 3}, {"编辑框52", 2},
-    {"编辑框46", 3}, {"编辑框47", 2}, {"编辑框38", 3}, {"编辑框37", 3},
+    {"编辑框5", 3},   {"编辑框6", 3},   {"编辑框7", 3},  {"编辑框10", 2}, {"编辑框64", 2},
+    {"编辑框67", 2},  {"编辑框71", 2},  {"编辑框75", 2}, {"编辑框83", 2}, {"编辑框79", 2},
+    {"编辑框98", 2},  {"编辑框87", 2},  {"编辑框90", 3}, {"编辑框91", 2}, {"编辑框50", 3},
+    {"编辑框51", 2},  {"编辑框59", 3},  {"编辑框58", 2}, {"编辑框53", 3}, {"编辑框52", 2},
+    {"编辑框46", 3},  {"编辑框47", 2},  {"编辑框38", 3}, {"编辑框37", 3}, {"编辑框104", 2},
+    {"编辑框105", 3}, {"编辑框106", 2},
 };
+
+// The quote list's note: why the last change was refused, or that the export failed (a list
+// in memory has no file to tell of).
+inline bool isRefusalText(std::string_view text) {
+    for (int refusal = 0; refusal <= int(quote::Refusal::TextNotClean); ++refusal) {
+        if (text == quote::refusalText(quote::Refusal(refusal))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr std::string_view kCapitalCharacters[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒",
                                                    "捌", "玖", "拾", "佰", "仟", "万", "亿", "元",
@@ -113,9 +127,11 @@ inline std::string malformedOutput(const ControlDef& output, const std::string& 
     const auto* numeric =
         std::find_if(std::begin(kNumericOutputs), std::end(kNumericOutputs),
                      [&](const NumericOutput& o) { return o.box == output.name; });
-    const bool wellFormed = numeric != std::end(kNumericOutputs)
-                                ? isFigure(text, numeric->decimals)
-                                : isCellOfItsPage(text, output.name) || isCapitals(text);
+    const bool wellFormed =
+        numeric != std::end(kNumericOutputs)
+            ? isFigure(text, numeric->decimals)
+            : isCellOfItsPage(text, output.name) || isCapitals(text) ||
+                  (output.name == "编辑框108" && (isRefusalText(text) || text == kExportFailed));
     return wellFormed ? std::string()
                       : std::string(output.name) + " shows \"" + text + "\", no result of its page";
 }

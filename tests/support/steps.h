@@ -4,6 +4,7 @@
 // window, user_story.h checks what a step expects).
 #pragma once
 
+#include "pages/controls.h"
 #include "tests/support/headless_form.h"
 
 #include <ostream>
@@ -26,6 +27,7 @@ struct Step {
         Tab,             // click a page's tab
         Key,             // Tab, Shift+Tab or Enter
         Button,          // click a button
+        AddKey,          // the key of 加入清单, Ctrl+J
         TrayClick,       // the tray icon clicked
         TrayDoubleClick, //
         Minimise,        // the window's frame: minimised, maximised, dragged
@@ -34,10 +36,12 @@ struct Step {
         Write,           // a write by page logic, not by the user
         Expect,          // the field shows this text
         Focus,           // this control holds the focus
+        Cell,            // the table's cell (row `number`, `column`) shows this text
     } kind;
     ControlName control{};
     int number = 0;
     std::string text{};
+    int column = 0;
 };
 
 enum KeyName { kTab, kShiftTab, kEnter };
@@ -85,6 +89,9 @@ inline Step press(KeyName key) {
 inline Step clickButton(ControlName button) {
     return {Step::Button, button};
 }
+inline Step pressAddKey() {
+    return {Step::AddKey};
+}
 inline Step trayClick() {
     return {Step::TrayClick};
 }
@@ -109,6 +116,9 @@ inline Step expect(ControlName box, std::string_view text) {
 }
 inline Step expectFocus(ControlName control) {
     return {Step::Focus, control};
+}
+inline Step expectCell(ControlName table, int row, int column, std::string_view text) {
+    return {Step::Cell, table, row, std::string(text), column};
 }
 
 // The step on the headless form; expectations do nothing here.
@@ -143,6 +153,9 @@ inline void play(HeadlessForm& form, const Step& step) {
     case Step::Button:
         form.clickControl(step.control);
         break;
+    case Step::AddKey:
+        form.clickControl(control::addToQuote); // a disabled button takes no key either
+        break;
     case Step::TrayClick:
         form.trayClick();
         break;
@@ -163,6 +176,7 @@ inline void play(HeadlessForm& form, const Step& step) {
         break;
     case Step::Expect:
     case Step::Focus:
+    case Step::Cell:
         break;
     }
 }
@@ -202,6 +216,8 @@ inline std::string describe(const Step& step) {
         return step.number == kTab ? "Tab" : step.number == kShiftTab ? "Shift+Tab" : "Enter";
     case Step::Button:
         return "click " + control;
+    case Step::AddKey:
+        return "Ctrl+J";
     case Step::TrayClick:
         return "click the tray icon";
     case Step::TrayDoubleClick:
@@ -218,6 +234,9 @@ inline std::string describe(const Step& step) {
         return "expect " + shortened(step.text) + " in " + control;
     case Step::Focus:
         return "expect the focus on " + control;
+    case Step::Cell:
+        return "expect " + shortened(step.text) + " in row " + std::to_string(step.number) +
+               ", column " + std::to_string(step.column) + " of " + control;
     }
     return {};
 }

@@ -27,6 +27,10 @@ inline void checkStep(const FormInterface& form, std::string_view focus, const S
     case Step::Focus:
         EXPECT_EQ(focus, step.control);
         break;
+    case Step::Cell:
+        EXPECT_EQ(form.itemText(step.control, step.number, step.column), step.text)
+            << describe(step);
+        break;
     default:
         break;
     }

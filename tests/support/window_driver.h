@@ -7,6 +7,7 @@
 #include "looks.h"
 #include "main_window.h"
 #include "qt_form.h"
+#include "quote_output.h"
 #include "section_view.h"
 #include "tab_control.h"
 #include "text_convert.h"
@@ -18,8 +19,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -44,11 +47,36 @@ class RecordingDesktop final : public Desktop {
     std::optional<int> exitCode;
 };
 
+// The save dialog and the print preview as a test sees them: the path is the test's (empty:
+// the user cancels), and the preview prints to a PDF when the test names one.
+class RecordingQuoteOutput final : public QuoteOutput {
+  public:
+    QString chooseSavePath(const QString& suggestedName) override {
+        suggestedNames.push_back(suggestedName);
+        return savePath;
+    }
+    void preview(QTextDocument& document) override {
+        ++previews;
+        if (!pdfPath.isEmpty()) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+            document.print(&printer);
+        }
+    }
+
+    QString savePath;
+    QString pdfPath;
+    std::vector<QString> suggestedNames;
+    int previews = 0;
+};
+
 class WindowDriver {
   public:
     // The whole window, built before it is shown.
     explicit WindowDriver(QtForm::EventRoute route = {})
         : form(window, std::move(route), &desktop) {
+        form.useQuoteOutput(quoteOutput);
         window.buildStartPages();
         window.buildRemainingPages();
     }
@@ -87,7 +115,7 @@ class WindowDriver {
 
     // A row outside the table clicks the table's empty part.
     void clickRow(std::string_view table, int row) {
-        auto* view = control<SectionView>(table);
+        auto* view = control<QTableView>(table);
         if (view == nullptr) {
             return;
         }
@@ -164,6 +192,7 @@ class WindowDriver {
     void moveWindow() { window.move(window.pos() + QPoint(7, 3)); }
 
     RecordingDesktop desktop;
+    RecordingQuoteOutput quoteOutput;
     MainWindow window;
     QtForm form;
 
@@ -186,7 +215,7 @@ class WindowDriver {
     }
 
   private:
-    static QPoint emptyPart(const SectionView& view) {
+    static QPoint emptyPart(const QTableView& view) {
         const QPoint point = emptyPointOf(view).value_or(QPoint(-1, -1));
         EXPECT_TRUE(view.viewport()->rect().contains(point) && !view.indexAt(point).isValid())
             << "no empty part to click";

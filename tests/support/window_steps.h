@@ -45,6 +45,9 @@ inline void play(WindowDriver& window, const Step& step) {
     case Step::Button:
         window.clickControl(step.control);
         break;
+    case Step::AddKey:
+        window.press(Qt::Key_J, Qt::ControlModifier);
+        break;
     case Step::TrayClick:
         window.activateTray(QSystemTrayIcon::Trigger);
         break;
@@ -66,6 +69,7 @@ inline void play(WindowDriver& window, const Step& step) {
         break;
     case Step::Expect:
     case Step::Focus:
+    case Step::Cell:
         break;
     }
 }

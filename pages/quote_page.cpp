@@ -1,0 +1,184 @@
+#include "quote_page.h"
+
+#include "calc_fields.h"
+#include "controls.h"
+#include "quote/quote_texts.h"
+#include "quote_book.h"
+#include "quote_pieces.h"
+
+#include <string>
+#include <vector>
+
+namespace steel {
+namespace {
+
+namespace page = control::quotePage;
+using quote::Refusal;
+
+// The page's note: the refusal of the user's last action, else what the book says.
+void showNote(FormInterface& form, const QuoteBook& book, Refusal refusal) {
+    form.writeText(page::note, refusal != Refusal::None ? std::string(quote::refusalText(refusal))
+                                                        : book.note());
+}
+
+void showTotals(FormInterface& form, const QuoteBook& book) {
+    const quote::TotalTexts totals = quote::totalTexts(book.list());
+    form.writeText(page::totalKilograms, totals.kilograms);
+    form.writeText(page::totalTonnes, totals.tonnes);
+    form.writeText(page::totalYuan, totals.yuan);
+    form.writeText(page::totalCapitals, totals.capitals);
+}
+
+// The selected row's count and price in their boxes; empty when no row is selected.
+void showSelectedRow(FormInterface& form, const QuoteBook& book) {
+    const int selected = form.currentItem(page::list);
+    const auto& rows = book.list().rows();
+    const bool valid = selected >= 0 && std::size_t(selected) < rows.size();
+    form.writeText(page::count, valid ? std::to_string(rows[std::size_t(selected)].count) : "");
+    form.writeText(page::price, valid ? quote::yuanText(rows[std::size_t(selected)].price) : "");
+}
+
+// After a change the list is saved and shown again; a refused change changes nothing but
+// the note.
+void afterChange(FormInterface& form, QuoteBook& book, Refusal refusal, int selectedRow) {
+    if (refusal == Refusal::None) {
+        book.save();
+        showQuoteList(form, selectedRow);
+    } else {
+        showNote(form, book, refusal);
+    }
+}
+
+// The selected row's count or price as the user types it; writes of other handlers change
+// nothing.
+template <Refusal (quote::QuoteList::*Set)(std::size_t, std::string_view)>
+void editSelectedRow(FormInterface& form, const Binding& row) {
+    QuoteBook* book = form.quoteBook();
+    if (book == nullptr || !form.hasFocus(row.control)) {
+        return;
+    }
+    const int selected = form.currentItem(page::list);
+    const Refusal refusal =
+        selected < 0 ? Refusal::NoSuchRow
+                     : (book->list().*Set)(std::size_t(selected), form.readText(row.control));
+    afterChange(form, *book, refusal, selected);
+}
+
+void onRowClicked(FormInterface& form, const Binding&) {
+    if (const QuoteBook* book = form.quoteBook()) {
+        showSelectedRow(form, *book);
+    }
+}
+
+void onApplyToAll(FormInterface& form, const Binding&) {
+    if (QuoteBook* book = form.quoteBook()) {
+        const Refusal refusal = book->list().setPriceForAll(form.readText(page::priceForAll));
+        afterChange(form, *book, refusal, form.currentItem(page::list));
+        if (refusal == Refusal::None) {
+            showSelectedRow(form, *book);
+        }
+    }
+}
+
+void onDelete(FormInterface& form, const Binding&) {
+    if (QuoteBook* book = form.quoteBook()) {
+        const int selected = form.currentItem(page::list);
+        const Refusal refusal =
+            selected < 0 ? Refusal::NoSuchRow : book->list().remove(std::size_t(selected));
+        afterChange(form, *book, refusal, -1);
+        showSelectedRow(form, *book);
+    }
+}
+
+void onClear(FormInterface& form, const Binding&) {
+    if (QuoteBook* book = form.quoteBook()) {
+        book->list().clear();
+        afterChange(form, *book, Refusal::None, -1);
+        showSelectedRow(form, *book);
+    }
+}
+
+void onUndo(FormInterface& form, const Binding&) {
+    if (QuoteBook* book = form.quoteBook()) {
+        afterChange(form, *book, book->list().undo(), -1);
+        showSelectedRow(form, *book);
+    }
+}
+
+void onCopy(FormInterface& form, const Binding&) {
+    if (const QuoteBook* book = form.quoteBook()) {
+        form.clipboard().setText(quote::listAsTsv(book->list()));
+    }
+}
+
+void onExport(FormInterface& form, const Binding&) {
+    if (const QuoteBook* book = form.quoteBook()) {
+        const bool written = form.exportFile(kExportName, quote::listAsCsv(book->list()));
+        form.writeText(page::note, written ? book->note() : std::string(kExportFailed));
+    }
+}
+
+std::vector<Binding> bindPage() {
+    std::vector<Binding> rows;
+    for (const ControlName input : page::inputs) {
+        rows.push_back({input, Event::FocusGained, &selectOnFocus});
+    }
+    rows.push_back(
+        {page::count, Event::TextChanged, &editSelectedRow<&quote::QuoteList::setCount>});
+    rows.push_back(
+        {page::price, Event::TextChanged, &editSelectedRow<&quote::QuoteList::setPrice>});
+    rows.push_back({page::list, Event::RowClicked, &onRowClicked});
+    rows.push_back({page::applyToAllButton, Event::Clicked, &onApplyToAll});
+    rows.push_back({page::deleteButton, Event::Clicked, &onDelete});
+    rows.push_back({page::clearButton, Event::Clicked, &onClear});
+    rows.push_back({page::undoButton, Event::Clicked, &onUndo});
+    rows.push_back({page::copyButton, Event::Clicked, &onCopy});
+    rows.push_back({page::exportButton, Event::Clicked, &onExport});
+    rows.push_back({page::printButton, Event::Clicked,
+                    [](FormInterface& form, const Binding&) { form.printQuoteList(); }});
+    rows.push_back({control::addToQuote, Event::Clicked,
+                    [](FormInterface& form, const Binding&) { addShownPiece(form); }});
+    return rows;
+}
+
+} // namespace
+
+void addShownPiece(FormInterface& form) {
+    QuoteBook* book = form.quoteBook();
+    const PieceSource* source = shownPieceSource(form);
+    if (book == nullptr || source == nullptr) {
+        form.showTip(control::addToQuote, std::string(kNotAddedPrefix).append(kNoPieceHere));
+        return;
+    }
+    const quote::Piece piece = shownPiece(form, *source);
+    const Refusal refusal = book->list().add(piece);
+    if (refusal != Refusal::None) {
+        form.showTip(control::addToQuote,
+                     std::string(kNotAddedPrefix).append(quote::refusalText(refusal)));
+        return;
+    }
+    afterChange(form, *book, refusal, -1);
+    const quote::Row& added = book->list().rows().back();
+    form.showTip(control::addToQuote, std::string(kAddedPrefix) + added.product + " " + added.size +
+                                          "，" + quote::kilogramsText(added.weight) + "kg");
+}
+
+void updateAddButton(FormInterface& form) {
+    form.setEnabled(control::addToQuote, shownPieceSource(form) != nullptr);
+}
+
+void showQuoteList(FormInterface& form, int selectedRow) {
+    if (const QuoteBook* book = form.quoteBook()) {
+        form.quoteRowsChanged(page::list, selectedRow);
+        showTotals(form, *book);
+        form.setEnabled(page::undoButton, book->list().canUndo());
+        showNote(form, *book, Refusal::None);
+    }
+}
+
+std::span<const Binding> quoteBindings() {
+    static const std::vector<Binding> rows = bindPage();
+    return rows;
+}
+
+} // namespace steel

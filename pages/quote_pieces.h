@@ -1,0 +1,46 @@
+// The piece a calculating page shows, as 加入清单 hands it to the quote list: one table row
+// per page says where the product's name, the size, the length, the count and the weight are.
+#pragma once
+
+#include "focus_cycles.h"
+#include "form_interface.h"
+#include "quote/quote_list.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace steel {
+
+// One part of the size as the trade writes it; a width or length typed in metres is written
+// in millimetres (2.2 m wide: 2200).
+struct SizePart {
+    ControlName field{};
+    bool inMetres = false;
+};
+
+struct PieceSource {
+    PageRef page{};                 // the calculating page
+    PageRef productPage{};          // the tab whose title names the product
+    std::string_view sizePrefix{};  // "Φ" before a round bar's diameter
+    std::array<SizePart, 4> size{}; // joined by "×"; an empty field ends the list
+    ControlName length{};           // metres; empty for a page without a length
+    ControlName count{};            // empty for a page without a count
+    ControlName weight{};
+    bool weightInTonnes = false; // the page shows tonnes; the list keeps kilograms
+};
+
+std::span<const PieceSource> pieceSources();
+
+// The source of the calculating page now shown, or nullptr when the page shows no piece.
+const PieceSource* shownPieceSource(const FormInterface& form);
+
+// The size as the trade writes it: "10×2200×12000", "Φ20", "I22b".
+std::string sizeText(const FormInterface& form, const PieceSource& source);
+
+// The piece as the page shows it, unpriced. A weight in tonnes becomes kilograms exactly; a
+// weight that is no number is handed over as shown, so the list says why it refuses it.
+quote::Piece shownPiece(const FormInterface& form, const PieceSource& source);
+
+} // namespace steel

@@ -1,0 +1,138 @@
+#include "quote_view.h"
+
+#include "text_convert.h"
+
+#include "pages/quote_book.h"
+#include "quote/quote_texts.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace steel {
+
+namespace {
+
+// The columns' widths in px, from the product to the amount.
+constexpr int kColumnWidths[quote::kColumnCount] = {60, 110, 55, 45, 80, 80, 90};
+
+class QuoteModel final : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setBook(const QuoteBook* book) {
+        beginResetModel();
+        book_ = book;
+        endResetModel();
+    }
+    void reload() {
+        beginResetModel();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() || book_ == nullptr ? 0 : int(book_->list().size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(quote::kColumnCount);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole) {
+            return cellText(index.row(), index.column());
+        }
+        if (role == Qt::TextAlignmentRole) {
+            return QVariant::fromValue(Qt::AlignVCenter |
+                                       (index.column() >= 3 ? Qt::AlignRight : Qt::AlignLeft));
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < int(quote::kColumnCount)) {
+            return toQt(quote::kColumnTitles[std::size_t(section)]);
+        }
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex&) const override {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    QString cellText(int row, int column) const {
+        if (book_ == nullptr || row < 0 || row >= rowCount({}) || column < 0 ||
+            column >= int(quote::kColumnCount)) {
+            return {};
+        }
+        return toQt(quote::rowTexts(book_->list().rows()[std::size_t(row)])[std::size_t(column)]);
+    }
+
+  private:
+    const QuoteBook* book_ = nullptr;
+};
+
+QuoteModel& modelOf(const QTableView& view) {
+    return *static_cast<QuoteModel*>(view.model());
+}
+
+} // namespace
+
+QuoteView::QuoteView(const QFont& font, QWidget* parent) : QTableView(parent) {
+    setModel(new QuoteModel(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(font);
+    const int lineHeight = fontMetrics().height() + 2;
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(lineHeight);
+    QHeaderView* titles = horizontalHeader();
+    titles->setFixedHeight(lineHeight + 1);
+    titles->setSectionsClickable(false);
+    titles->setHighlightSections(false);
+    titles->setStretchLastSection(true);
+    for (int column = 0; column < int(quote::kColumnCount); ++column) {
+        titles->resizeSection(column, kColumnWidths[column]);
+    }
+}
+
+void QuoteView::setBook(const QuoteBook* book) {
+    modelOf(*this).setBook(book);
+}
+
+void QuoteView::reload(int selectedRow) {
+    modelOf(*this).reload();
+    if (selectedRow >= 0 && selectedRow < model()->rowCount()) {
+        selectRow(selectedRow);
+    }
+}
+
+int QuoteView::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+QString QuoteView::cellText(int row, int column) const {
+    return modelOf(*this).cellText(row, column);
+}
+
+// A click on the empty part leaves no row selected and none current, so the next arrow key
+// starts again from the first row.
+void QuoteView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        selectionModel()->clearCurrentIndex();
+    }
+}
+
+void QuoteView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onClickCompleted) {
+        onClickCompleted();
+    }
+}
+
+} // namespace steel

@@ -1,0 +1,34 @@
+// The quote list as a report view: a model over the book's rows (no widget per row), the cells
+// written by quote_texts, whole-row single selection. Ten thousand rows scroll at once: rows
+// have one fixed height and a cell's text is made only when the row is drawn.
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+
+namespace steel {
+
+class QuoteBook;
+
+class QuoteView final : public QTableView {
+  public:
+    QuoteView(const QFont& font, QWidget* parent);
+
+    // The book whose rows are shown; nullptr shows none.
+    void setBook(const QuoteBook* book);
+    // Shows the rows anew with that row selected (-1: none).
+    void reload(int selectedRow);
+
+    int selectedRow() const;
+    QString cellText(int row, int column) const;
+
+    // A completed left click on the rows area, after the view has updated its selection.
+    std::function<void()> onClickCompleted;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace steel

@@ -1,0 +1,304 @@
+// The quote list as the salesperson builds it: 加入清单 on the calculating pages, then the list
+// page's count and price boxes, its buttons, totals and the amount in capitals.
+#include "pages/controls.h"
+#include "pages/quote_book.h"
+#include "pages/quote_page.h"
+#include "quote/quote_texts.h"
+#include "tests/quote/temp_folder.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/user_story.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace steel {
+namespace {
+
+using namespace steel::testing;
+namespace page = control::quotePage;
+
+constexpr ControlName kAdd = control::addToQuote;
+
+std::vector<std::string> rowShown(const HeadlessForm& form, int row) {
+    std::vector<std::string> cells;
+    for (std::size_t column = 0; column < quote::kColumnCount; ++column) {
+        cells.push_back(form.itemText(page::list, row, int(column)));
+    }
+    return cells;
+}
+
+void run(HeadlessForm& form, const std::string& name, std::vector<Step> steps) {
+    runStory(form, {name, std::move(steps)});
+}
+
+// The steps that open the list page.
+std::vector<Step> openList() {
+    return {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2),
+            expectFocus(page::count)};
+}
+
+// One piece per kind of page: the steps that show it, then the row it adds.
+struct AddCase {
+    std::string name;
+    std::vector<Step> steps;
+    std::array<std::string_view, 5> row; // product, size, length, count, weight
+};
+
+void PrintTo(const AddCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddFromPage : public ::testing::TestWithParam<AddCase> {};
+
+TEST_P(AddFromPage, AddsThePieceAsThePageShowsIt) {
+    const AddCase& c = GetParam();
+    HeadlessForm form;
+    form.show();
+    std::vector<Step> steps = c.steps;
+    steps.push_back(clickButton(kAdd));
+    run(form, c.name, steps);
+    ASSERT_EQ(form.rowCount(page::list), 1);
+    const std::vector<std::string> expected{std::string(c.row[0]),
+                                            std::string(c.row[1]),
+                                            std::string(c.row[2]),
+                                            std::string(c.row[3]),
+                                            std::string(c.row[4]),
+                                            "0.00",
+                                            "0.00"};
+    EXPECT_EQ(rowShown(form, 0), expected);
+    EXPECT_EQ(form.tipOf(kAdd), std::string(kAddedPrefix) + std::string(c.row[0]) + " " +
+                                    std::string(c.row[1]) + "，" + std::string(c.row[4]) + "kg");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, AddFromPage,
+    ::testing::Values(
+        AddCase{"plate as the window opens: metres written in millimetres, tonnes in kg",
+                {},
+                {"中厚板", "10×2200×12000", "12", "1", "2072.00"}},
+        AddCase{"plate of three pieces",
+                {press(kTab), press(kTab), press(kTab), type(control::plate::count, "3")},
+                {"中厚板", "10×2200×12000", "12", "3", "6217.00"}},
+        AddCase{"round bar",
+                {clickTab(control::mainTabs, 8), type("12"), press(kTab), type("6")},
+                {"圆钢", "Φ12", "6", "1", "5.33"}},
+        AddCase{"flat bar",
+                {clickTab(control::mainTabs, 9), type("50"), press(kTab), type("5"), press(kTab),
+                 type("6")},
+                {"扁钢", "50×5", "6", "1", "11.78"}},
+        AddCase{"round pipe",
+                {clickTab(control::mainTabs, 6), type("89"), press(kTab), type("4"), press(kTab),
+                 type("6")},
+                {"圆管", "89×4", "6", "1", "50.30"}},
+        AddCase{"I-beam from its table, the length an expression not yet evaluated",
+                {clickTab(control::mainTabs, 1), clickRow(control::iBeam::table, 0),
+                 clickField(control::iBeam::length), type("3*6")},
+                {"工字钢", "I10", "18", "1", "33.78"}}));
+
+TEST(AddToQuote, RefusesAWeightThatIsNoPieceAndSaysWhy) {
+    HeadlessForm form;
+    form.show();
+    // The round bar page before anything is typed shows a weight of zero.
+    run(form, "round bar untouched", {clickTab(control::mainTabs, 8), clickButton(kAdd)});
+    EXPECT_EQ(form.rowCount(page::list), 0);
+    EXPECT_EQ(form.tipOf(kAdd), std::string(kNotAddedPrefix) +
+                                    std::string(quote::refusalText(quote::Refusal::WeightZero)));
+    // An I-beam with no row selected shows no weight at all.
+    run(form, "I-beam without a row", {clickTab(control::mainTabs, 1), clickButton(kAdd)});
+    EXPECT_EQ(form.rowCount(page::list), 0);
+    EXPECT_TRUE(form.tipOf(kAdd).starts_with(kNotAddedPrefix));
+}
+
+// A plate whose tonnes are no number: what the page shows, then why nothing is added.
+struct NoPieceCase {
+    std::string_view thickness;
+    std::string_view width;
+    std::string_view tonnesShown;
+    quote::Refusal refusal;
+};
+
+TEST(AddToQuote, RefusesAPlateOfInfiniteOrUndefinedWeight) {
+    const NoPieceCase cases[] = {
+        {"1e400", "2.2", "1.#INF", quote::Refusal::WeightInfinite},
+        {"1e400", "0", "-1.#IND", quote::Refusal::WeightUndefined},
+        {"-10", "2.2", "-2.072", quote::Refusal::WeightNegative},
+    };
+    for (const NoPieceCase& c : cases) {
+        HeadlessForm form;
+        form.show();
+        run(form, std::string(c.thickness),
+            {type(control::plate::thickness, c.thickness), press(kTab),
+             type(control::plate::width, c.width), expect(control::plate::tonnes, c.tonnesShown),
+             clickButton(kAdd)});
+        EXPECT_EQ(form.rowCount(page::list), 0);
+        EXPECT_EQ(form.tipOf(kAdd),
+                  std::string(kNotAddedPrefix) + std::string(quote::refusalText(c.refusal)));
+    }
+}
+
+TEST(AddToQuote, IsEnabledExactlyWhereAPageShowsAPiece) {
+    HeadlessForm form;
+    form.show();
+    const struct {
+        ControlName tabs;
+        int page;
+        bool enabled;
+    } cases[] = {
+        {control::mainTabs, 1, true},   {control::mainTabs, 5, true},
+        {control::mainTabs, 12, false}, {control::toolTabs, 1, false},
+        {control::toolTabs, 2, false},  {control::mainTabs, 13, false},
+        {control::mainTabs, 0, true},   {control::plateTabs, 1, true},
+        {control::mainTabs, 4, true},   {control::hBeamTabs, 1, true},
+    };
+    for (const auto& c : cases) {
+        form.clickTab(c.tabs, c.page);
+        EXPECT_EQ(form.isEnabled(kAdd), c.enabled) << c.tabs << " page " << c.page;
+    }
+    // A disabled button does nothing when clicked.
+    form.clickTab(control::mainTabs, 13);
+    form.clickControl(kAdd);
+    EXPECT_EQ(form.rowCount(page::list), 0);
+    EXPECT_EQ(form.tipOf(kAdd), "");
+}
+
+// Two plates of the default size, the list page opened.
+void twoPlates(HeadlessForm& form) {
+    form.show();
+    run(form, "two plates",
+        {clickButton(kAdd), press(kTab), press(kTab), press(kTab), type(control::plate::count, "2"),
+         clickButton(kAdd)});
+    run(form, "open the list", openList());
+}
+
+TEST(QuotePage, CountAndPriceOfTheSelectedRowWithTotalsAndCapitals) {
+    HeadlessForm form;
+    twoPlates(form);
+    run(form, "price and count",
+        {expect(page::totalKilograms, "6217.00"), expect(page::totalTonnes, "6.217"),
+         expect(page::totalYuan, "0.00"), clickRow(page::list, 0), expect(page::count, "1"),
+         expect(page::price, "0.00"), press(kTab), press(kTab), type(page::price, "4000"),
+         expect(page::totalYuan, "8288.00"), press(kShiftTab), type(page::count, "3"),
+         expect(page::totalKilograms, "10361.00"), expect(page::totalYuan, "24864.00"),
+         expect(page::totalCapitals, "贰万肆仟捌佰陆拾肆元整")});
+    EXPECT_EQ(rowShown(form, 0), (std::vector<std::string>{"中厚板", "10×2200×12000", "12", "3",
+                                                           "6216.00", "4000.00", "24864.00"}));
+    EXPECT_EQ(form.currentItem(page::list), 0);
+}
+
+TEST(QuotePage, ARefusedEditChangesNothingAndSaysWhy) {
+    HeadlessForm form;
+    twoPlates(form);
+    // Every key applies: "1" counts one piece, "1.5" is refused and that count stays.
+    run(form, "a count of 1.5",
+        {clickRow(page::list, 1), press(kTab), type(page::count, "1.5"),
+         expect(page::note, quote::refusalText(quote::Refusal::CountNotWhole)),
+         expect(page::totalKilograms, "4144.50")});
+    run(form, "no row selected",
+        {clickRow(page::list, 7), press(kTab), press(kTab), type(page::price, "5"),
+         expect(page::note, quote::refusalText(quote::Refusal::NoSuchRow)),
+         expect(page::totalYuan, "0.00")});
+}
+
+TEST(QuotePage, PriceForAllRows) {
+    HeadlessForm form;
+    twoPlates(form);
+    run(form, "one price",
+        {press(kTab), press(kTab), type(page::priceForAll, "3850"),
+         clickButton(page::applyToAllButton), expect(page::totalYuan, "23935.45"),
+         expect(page::note, "")});
+    EXPECT_EQ(form.itemText(page::list, 1, 5), "3850.00");
+    run(form, "a negative price",
+        {press(kTab), press(kTab), press(kTab), press(kTab), type(page::priceForAll, "-1"),
+         clickButton(page::applyToAllButton),
+         expect(page::note, quote::refusalText(quote::Refusal::PriceNegative)),
+         expect(page::totalYuan, "23935.45")});
+}
+
+TEST(QuotePage, DeleteClearAndOneStepOfUndo) {
+    HeadlessForm form;
+    twoPlates(form);
+    EXPECT_FALSE(form.isEnabled(page::undoButton));
+    run(form, "delete the first row",
+        {clickRow(page::list, 0), clickButton(page::deleteButton),
+         expect(page::totalKilograms, "4145.00"), expect(page::count, "")});
+    EXPECT_EQ(form.rowCount(page::list), 1);
+    EXPECT_TRUE(form.isEnabled(page::undoButton));
+    run(form, "undo", {clickButton(page::undoButton), expect(page::totalKilograms, "6217.00")});
+    EXPECT_EQ(form.itemText(page::list, 0, 3), "1");
+    EXPECT_FALSE(form.isEnabled(page::undoButton));
+    run(form, "clear, undo",
+        {clickButton(page::clearButton), expect(page::totalKilograms, "0.00"),
+         clickButton(page::undoButton), expect(page::totalKilograms, "6217.00")});
+    EXPECT_EQ(form.rowCount(page::list), 2);
+    run(form, "delete with no row selected",
+        {clickRow(page::list, -1), clickButton(page::deleteButton),
+         expect(page::note, quote::refusalText(quote::Refusal::NoSuchRow))});
+    EXPECT_EQ(form.rowCount(page::list), 2);
+}
+
+TEST(QuotePage, CopyExportAndPrintTheWholeList) {
+    HeadlessForm form;
+    twoPlates(form);
+    run(form, "copy, export, print",
+        {clickButton(page::copyButton), clickButton(page::exportButton),
+         clickButton(page::printButton)});
+    const quote::QuoteList& list = form.quoteBook()->list();
+    ASSERT_EQ(form.recordedClipboard().texts.size(), 1u);
+    EXPECT_EQ(form.recordedClipboard().texts[0], quote::listAsTsv(list));
+    EXPECT_NE(form.recordedClipboard().texts[0].find("中厚板\t10×2200×12000\t12\t2\t4145.00"),
+              std::string::npos);
+    ASSERT_EQ(form.exportedFiles().size(), 1u);
+    EXPECT_EQ(form.exportedFiles()[0].suggestedName, kExportName);
+    EXPECT_EQ(form.exportedFiles()[0].bytes, quote::listAsCsv(list));
+    EXPECT_EQ(form.printPreviews(), 1);
+}
+
+TEST(QuotePage, EnteringThePageFocusesTheCountAndTabStepsThroughItsBoxes) {
+    HeadlessForm form;
+    form.show();
+    run(form, "focus cycle",
+        {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2), expectFocus(page::count),
+         press(kTab), expectFocus(page::price), press(kTab), expectFocus(page::priceForAll),
+         press(kTab), expectFocus(page::list), press(kTab), expectFocus(page::count)});
+}
+
+TEST(QuoteBook, SavesEveryChangeAndReadsItBackInTheNextLifetime) {
+    const quote::TempFolder folder;
+    const auto now = std::chrono::system_clock::now();
+    {
+        QuoteBook book(folder.path(), now);
+        ASSERT_FALSE(book.readOnly());
+        ASSERT_EQ(book.list().add({"工字钢", "I22b", "6", "", "198.48", "4100"}),
+                  quote::Refusal::None);
+        book.save();
+        EXPECT_EQ(book.note(), "");
+        // A second copy while the first is open: read-only, said so, and nothing saved.
+        QuoteBook second(folder.path(), now);
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_FALSE(second.note().empty());
+        second.list().clear();
+        second.save();
+        EXPECT_FALSE(second.note().empty());
+    }
+    QuoteBook again(folder.path(), now);
+    ASSERT_EQ(again.list().size(), 1u);
+    EXPECT_EQ(again.list().rows()[0].size, "I22b");
+    EXPECT_EQ(again.list().totalAmount(), 81377); // 198.48 kg at 4100 yuan per tonne, in fen
+}
+
+TEST(QuoteBook, WithoutAFolderTheListLivesInMemory) {
+    QuoteBook book(std::filesystem::path(), std::chrono::system_clock::now());
+    EXPECT_FALSE(book.readOnly());
+    book.list().add({"圆钢", "Φ20", "6", "", "14.80", ""});
+    book.save();
+    EXPECT_EQ(book.note(), "");
+    EXPECT_EQ(book.list().size(), 1u);
+}
+
+} // namespace
+} // namespace steel

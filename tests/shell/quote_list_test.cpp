@@ -1,0 +1,191 @@
+// The quote list in the window: export writes the CSV, print writes a PDF (dialogs replaced by
+// a stand-in), the list is kept in the application-data folder across two window lifetimes, a
+// damaged file and a second running copy are told on the list page, and ten thousand rows
+// are shown by the model without a widget per row.
+#include "tests/support/window_driver.h"
+#include "tests/support/window_steps.h"
+
+#include "pages/controls.h"
+#include "pages/quote_book.h"
+#include "pages/quote_page.h"
+#include "quote/quote_store.h"
+#include "quote/quote_texts.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace steel {
+namespace {
+
+using namespace testing;
+namespace page = control::quotePage;
+
+std::filesystem::path pathOf(const QTemporaryDir& dir) {
+    return std::filesystem::path(dir.path().toStdU16String());
+}
+
+QuoteBook openBook(const std::filesystem::path& folder) {
+    return QuoteBook(folder, std::chrono::system_clock::now());
+}
+
+void play(WindowDriver& window, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        testing::play(window, step);
+    }
+}
+
+// Two plates of the default size, one and two pieces, then the list page.
+std::vector<Step> twoPlates() {
+    return {pressAddKey(),
+            press(kTab),
+            press(kTab),
+            press(kTab),
+            type("2"),
+            pressAddKey(),
+            clickTab(control::mainTabs, 12),
+            clickTab(control::toolTabs, 2)};
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class QuoteListWindow : public ::testing::Test {
+  protected:
+    QTemporaryDir folder;
+};
+
+TEST_F(QuoteListWindow, ExportWritesTheCsvAtThePathChosen) {
+    ASSERT_TRUE(folder.isValid());
+    WindowDriver window;
+    ASSERT_TRUE(window.start());
+    play(window, twoPlates());
+    window.clickControl(page::exportButton); // cancelled: nothing written
+    window.quoteOutput.savePath = folder.filePath(QStringLiteral("报价.csv"));
+    window.clickControl(page::exportButton);
+    ASSERT_EQ(window.quoteOutput.suggestedNames.size(), 2u);
+    EXPECT_EQ(window.quoteOutput.suggestedNames[0], QStringLiteral("报价清单.csv"));
+    const std::string csv = quote::listAsCsv(window.form.quoteBook()->list());
+    EXPECT_EQ(contentsOf(window.quoteOutput.savePath).toStdString(), csv);
+    EXPECT_NE(csv.find("中厚板,10×2200×12000,12,2,4145.00"), std::string::npos);
+    EXPECT_EQ(window.form.readText(page::note), "");
+    // A folder that is not there: the page says the list was not exported.
+    window.quoteOutput.savePath = folder.filePath(QStringLiteral("missing/报价.csv"));
+    window.clickControl(page::exportButton);
+    EXPECT_EQ(window.form.readText(page::note), kExportFailed);
+}
+
+TEST_F(QuoteListWindow, PrintShowsThePreviewThatWritesAPdf) {
+    ASSERT_TRUE(folder.isValid());
+    WindowDriver window;
+    ASSERT_TRUE(window.start());
+    play(window, twoPlates());
+    window.quoteOutput.pdfPath = folder.filePath(QStringLiteral("list.pdf"));
+    window.clickControl(page::printButton);
+    EXPECT_EQ(window.quoteOutput.previews, 1);
+    const QByteArray pdf = contentsOf(window.quoteOutput.pdfPath);
+    EXPECT_TRUE(pdf.startsWith("%PDF")) << pdf.left(16).toStdString();
+    EXPECT_GT(pdf.size(), 1000);
+}
+
+TEST_F(QuoteListWindow, TheListSurvivesARestartInTheApplicationDataFolder) {
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
+    const std::filesystem::path data = quoteListFolder();
+    EXPECT_TRUE(QString::fromStdU16String(data.u16string()).startsWith(folder.path()));
+    {
+        QuoteBook book = openBook(data);
+        WindowDriver window;
+        window.form.useQuoteBook(book);
+        ASSERT_TRUE(window.start());
+        play(window, twoPlates());
+        play(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
+        EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
+    }
+    {
+        QuoteBook book = openBook(data);
+        EXPECT_EQ(book.note(), "");
+        WindowDriver window;
+        window.form.useQuoteBook(book);
+        ASSERT_TRUE(window.start());
+        play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+        EXPECT_EQ(window.form.rowCount(page::list), 2);
+        EXPECT_EQ(window.form.itemText(page::list, 1, 5), "4000.00");
+        EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
+        EXPECT_EQ(window.form.readText(page::totalCapitals), "壹万陆仟伍佰捌拾元整");
+    }
+    if (previous.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", previous);
+    }
+}
+
+TEST_F(QuoteListWindow, ADamagedFileIsSetAsideAndTheListPageSaysSo) {
+    ASSERT_TRUE(folder.isValid());
+    {
+        QFile damaged(folder.filePath(QString::fromUtf8(quote::kListFileName.data())));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("kestrun-quote-list 1\nrows 5\n");
+    }
+    QuoteBook book = openBook(pathOf(folder));
+    WindowDriver window;
+    window.form.useQuoteBook(book);
+    ASSERT_TRUE(window.start());
+    play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    EXPECT_EQ(window.form.rowCount(page::list), 0);
+    const std::string note = window.form.readText(page::note);
+    EXPECT_NE(note.find("损坏"), std::string::npos) << note;
+    EXPECT_TRUE(window.control(page::note)->isVisible());
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("quote-list.damaged-*")}).size(), 1);
+}
+
+TEST_F(QuoteListWindow, ASecondCopyOpensTheListReadOnlyWithANote) {
+    ASSERT_TRUE(folder.isValid());
+    QuoteBook first = openBook(pathOf(folder));
+    first.list().add({"中厚板", "10×2200×12000", "12", "1", "2072.00", ""});
+    first.save();
+    QuoteBook second = openBook(pathOf(folder));
+    ASSERT_TRUE(second.readOnly());
+    WindowDriver window;
+    window.form.useQuoteBook(second);
+    ASSERT_TRUE(window.start());
+    play(window, {pressAddKey(), clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    EXPECT_EQ(window.form.rowCount(page::list), 2); // shown, but not saved
+    EXPECT_NE(window.form.readText(page::note).find("只能查看"), std::string::npos);
+    EXPECT_EQ(openBook(pathOf(folder)).list().size(), 1u);
+}
+
+TEST_F(QuoteListWindow, TenThousandRowsAreRowsOfTheModelWithOneFixedHeight) {
+    WindowDriver window;
+    ASSERT_TRUE(window.start());
+    quote::QuoteList& list = window.form.quoteBook()->list();
+    for (int row = 0; row < 10'000; ++row) {
+        ASSERT_EQ(list.add({"工字钢", "I" + std::to_string(row), "6", "", "100.00", "4000"}),
+                  quote::Refusal::None);
+    }
+    play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    auto* view = window.control<QTableView>(page::list);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->rowCount(), 10'000);
+    EXPECT_EQ(view->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_TRUE(view->findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(window.form.readText(page::totalYuan), "4000000.00");
+    play(window, {clickRow(page::list, 9'999)});
+    EXPECT_EQ(window.form.currentItem(page::list), 9'999);
+    EXPECT_EQ(window.form.readText(page::count), "1");
+    EXPECT_EQ(window.form.itemText(page::list, 9'999, 1), "I9999");
+}
+
+} // namespace
+} // namespace steel
