@@ -37,19 +37,22 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
     const DWORD edge = style.border == Border::Sunken ? WS_EX_CLIENTEDGE : 0;
     switch (control.kind) {
     case ControlKind::TabControl:
+        // A tab control never takes the focus: the field holding it keeps it across pages.
         return {WC_TABCONTROLW,
-                TCS_MULTILINE | (control.headers == HeaderSide::Left ? TCS_VERTICAL : 0u), 0};
+                TCS_MULTILINE | TCS_FOCUSNEVER |
+                    (control.headers == HeaderSide::Left ? TCS_VERTICAL : 0u),
+                0};
     case ControlKind::GroupBox:
         return {WC_BUTTONW, BS_GROUPBOX, 0};
     case ControlKind::Label:
-        return {WC_STATICW, SS_NOPREFIX | labelStyle(control), 0};
+        return {WC_STATICW, SS_NOPREFIX | SS_NOTIFY | labelStyle(control), 0};
     case ControlKind::EditBox:
         return {WC_EDITW, editStyle(style), edge};
     case ControlKind::ListView:
         return {WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | WS_TABSTOP,
                 WS_EX_CLIENTEDGE};
     case ControlKind::Picture:
-        return {WC_STATICW, SS_LEFT, 0};
+        return {WC_STATICW, SS_LEFT | SS_NOTIFY, 0};
     case ControlKind::Button:
         return {WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0};
     case ControlKind::CheckBox:
@@ -179,6 +182,15 @@ const BuiltControl* BuiltWindow::find(std::string_view name) const {
     return found == byName_.end() ? nullptr : &controls_[found->second];
 }
 
+bool BuiltWindow::setTextColour(HWND handle, std::uint32_t rgb) {
+    const auto found = byHandle_.find(handle);
+    if (found == byHandle_.end() || controls_[found->second].style.colour == rgb) {
+        return false;
+    }
+    controls_[found->second].style.colour = rgb;
+    return true;
+}
+
 const BuiltControl* BuiltWindow::find(HWND handle) const {
     const auto found = byHandle_.find(handle);
     return found == byHandle_.end() ? nullptr : &controls_[found->second];
@@ -203,6 +215,9 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built) {
             SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
         } else if (control.kind == ControlKind::ListView) {
             fillSectionTable(handle, control.name);
+        } else if (control.kind == ControlKind::EditBox) {
+            // The largest limit: a paste is never cut short (the default stops at 32767).
+            SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
         }
         built.add({&control, handle, style});
     }

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ class BuiltWindow {
     const BuiltControl* find(std::string_view name) const;
     const BuiltControl* find(HWND handle) const;
     const std::vector<BuiltControl>& controls() const { return controls_; }
+    // Whether the control's text colour changed (false for a handle that is not ours).
+    bool setTextColour(HWND handle, std::uint32_t rgb);
 
   private:
     std::vector<BuiltControl> controls_;
