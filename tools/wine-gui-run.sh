@@ -3,6 +3,7 @@
 # Xvfb started here and stopped afterwards, so it needs no desktop and runs as root in CI.
 # The program runs in its own Wine prefix, whose desktop process is bound to this display.
 # Usage: tools/wine-gui-run.sh program.exe [arguments...]
+#        tools/wine-gui-run.sh script.sh [arguments...]   (a script that starts programs itself)
 set -euo pipefail
 here=$(dirname "$0")
 
@@ -34,5 +35,8 @@ wm=$!
 sleep 0.5
 
 status=0
-"$here/wine-run.sh" "$@" || status=$?
+case "$1" in
+  *.sh) "$@" || status=$? ;;
+  *) "$here/wine-run.sh" "$@" || status=$? ;;
+esac
 exit "$status"
