@@ -8,11 +8,13 @@ set -euo pipefail
 here=$(dirname "$0")
 
 export KESTRUN_WINEPREFIX=${KESTRUN_WINEPREFIX:-${TMPDIR:-/tmp}/kestrun-wine-gui-$(id -u)}
+# Debian keeps the server beside wine64, off the PATH; scripts run here find it through this.
+export KESTRUN_WINESERVER=${KESTRUN_WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 work=$(mktemp -d)
 xvfb=
 wm=
 stop() {
-  WINEPREFIX=$KESTRUN_WINEPREFIX wineserver -k 2>/dev/null || true
+  WINEPREFIX=$KESTRUN_WINEPREFIX "$KESTRUN_WINESERVER" -k 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
