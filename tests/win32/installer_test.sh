@@ -35,7 +35,16 @@ started=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Kestrun2019' | head -1) ||
   fail "the installed program showed no window"
 echo "installed program's window: $window"
-xdotool windowactivate --sync "$window" key Escape 2>/dev/null || kill "$started"
+# Esc closes the window once it has the keyboard; each try is bounded, as is the program's end.
+ended() { ! kill -0 "$started" 2>/dev/null; }
+close_with_esc() {
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key Escape >/dev/null 2>&1 || true
+  sleep 0.5
+  ended
+}
+for _ in $(seq 10); do close_with_esc && break; done
+ended || { kill "$started" 2>/dev/null; fail "Esc did not close the program"; }
 status=0
 wait "$started" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status after Esc"
