@@ -1,6 +1,7 @@
 #include "win32_form.h"
 
 #include "pages/form_definition.h"
+#include "resources.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -20,6 +21,16 @@ constexpr int kCellCapacity = 256; // the longest cell of a section table is far
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 
+// The program's icon at a size; the system's application icon for a program without it (the
+// test programs).
+HICON programIcon(HINSTANCE instance, int size) {
+    if (auto* icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KESTRUN_ICON),
+                                                   IMAGE_ICON, size, size, LR_DEFAULTCOLOR))) {
+        return icon;
+    }
+    return LoadIconW(nullptr, IDI_APPLICATION);
+}
+
 bool registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
@@ -30,7 +41,8 @@ bool registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hIcon = programIcon(instance, GetSystemMetrics(SM_CXICON));
+    windowClass.hIconSm = programIcon(instance, GetSystemMetrics(SM_CXSMICON));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kWindowClass;
