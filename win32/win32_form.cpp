@@ -39,6 +39,7 @@ bool registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     }
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS; // the tray icon's double click reaches a window that has it
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = programIcon(instance, GetSystemMetrics(SM_CXICON));
@@ -238,6 +239,7 @@ bool Win32Form::handleClickable(const BuiltControl& control, UINT message, LPARA
     const bool ownPress = pressedHere(control.definition->kind);
     switch (message) {
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: // the second press of a double click
         if (control.definition->kind != ControlKind::Button) {
             raise(name, Event::LeftPressed);
         }
@@ -251,7 +253,7 @@ bool Win32Form::handleClickable(const BuiltControl& control, UINT message, LPARA
         if (pressed_ != handle) {
             return ownPress;
         }
-        pressed_ = nullptr;
+        pressed_ = nullptr; // before the capture is released, which reports its change
         ReleaseCapture();
         const bool completed = isInside(handle, lParam);
         if (ownPress) {
@@ -266,8 +268,14 @@ bool Win32Form::handleClickable(const BuiltControl& control, UINT message, LPARA
         }
         return ownPress;
     }
-    case WM_LBUTTONDBLCLK:
-        return ownPress;
+    case WM_CAPTURECHANGED:
+        if (pressed_ == handle) {
+            pressed_ = nullptr; // the press was taken away: no click completes
+            if (ownPress) {
+                SendMessageW(handle, BM_SETSTATE, FALSE, 0);
+            }
+        }
+        return false;
     case WM_MOUSEMOVE:
         if (control.definition->kind != ControlKind::Button) {
             raise(name, Event::MouseMoved);

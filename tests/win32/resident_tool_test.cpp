@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace steel {
 namespace {
 
@@ -46,6 +48,44 @@ TEST_F(ResidentTool, ADoubleClickTogglesTwiceAndLeavesTheWindowAsItWas) {
         trayMessage(message);
     }
     EXPECT_TRUE(shown());
+}
+
+// A right click opens the tray menu, which takes the keys queued for the window: Down moves to
+// an item, Enter chooses it, Esc closes the menu. Should the menu miss them, a timer closes it.
+class TrayMenu : public ResidentTool {
+  protected:
+    void chooseWithKeys(std::initializer_list<WORD> keys) {
+        PostMessageW(window.form.window(), win32::kTrayMessage, win32::kTrayIconId, WM_RBUTTONUP);
+        for (const WORD key : keys) {
+            PostMessageW(window.form.window(), WM_KEYDOWN, key, 1);
+        }
+        constexpr UINT kMenuTimeoutMs = 3000;
+        const UINT_PTR timer =
+            SetTimer(nullptr, 0, kMenuTimeoutMs, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+        window.pump();
+        KillTimer(nullptr, timer);
+    }
+};
+
+TEST_F(TrayMenu, ClosingEndsTheProgramWithZero) {
+    chooseWithKeys({VK_DOWN, VK_RETURN});
+    EXPECT_EQ(window.desktop.exitCode, 0);
+}
+
+TEST_F(TrayMenu, OpenNeitherShowsNorHidesTheWindow) {
+    chooseWithKeys({VK_DOWN, VK_DOWN, VK_RETURN});
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(window.desktop.exitCode.has_value());
+    trayMessage(WM_LBUTTONUP);
+    chooseWithKeys({VK_DOWN, VK_DOWN, VK_RETURN});
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(TrayMenu, ARightClickOnAHiddenWindowLeavesItHidden) {
+    trayMessage(WM_LBUTTONUP);
+    chooseWithKeys({VK_ESCAPE});
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(window.desktop.exitCode.has_value());
 }
 
 TEST_F(ResidentTool, MinimisingHidesIntoTheTrayAndMovingDoesNot) {
