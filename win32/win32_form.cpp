@@ -217,6 +217,17 @@ LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT messag
             return 0; // an empty clipboard pastes nothing, not even over a selection
         }
         break;
+    case WM_PAINT:
+        if (kind == ControlKind::Picture) {
+            paintPictureBox(control);
+            return 0;
+        }
+        break;
+    case WM_ERASEBKGND:
+        if (kind == ControlKind::Picture) {
+            return 1; // painted whole with its background in WM_PAINT
+        }
+        break;
     case WM_MOUSEMOVE:
         if (kind == ControlKind::TabControl) {
             handleSurfaceMove(handle, lParam);
@@ -229,6 +240,16 @@ LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT messag
         return 0;
     }
     return DefSubclassProc(handle, message, wParam, lParam);
+}
+
+void Win32Form::paintPictureBox(const BuiltControl& control) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(control.handle, &paint);
+    RECT client;
+    GetClientRect(control.handle, &client);
+    FillRect(dc, &client, gdi_.brush(control.style.background));
+    paintPicture(dc, client, *control.definition, pictures_.find(control.definition->picture));
+    EndPaint(control.handle, &paint);
 }
 
 // Left button down raises the control's pressed event before the control acts on it; a

@@ -7,6 +7,7 @@
 #include "clipboard.h"
 #include "desktop.h"
 #include "gdi_cache.h"
+#include "picture_painter.h"
 #include "tray.h"
 #include "window_builder.h"
 
@@ -75,6 +76,7 @@ class Win32Form final : public FormInterface {
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleControlMessage(const BuiltControl& control, UINT message, WPARAM wParam,
                                  LPARAM lParam);
+    void paintPictureBox(const BuiltControl& control);
     bool handleClickable(const BuiltControl& control, UINT message, LPARAM lParam);
     void handleCommand(WPARAM wParam, LPARAM lParam);
     void handleNotify(const NMHDR& header);
@@ -100,6 +102,7 @@ class Win32Form final : public FormInterface {
     Desktop& desktop_;
     SystemClipboard clipboard_;
     GdiCache gdi_;
+    PictureBitmaps pictures_;
     BuiltWindow built_;
     TrayIcon tray_;
     HWND window_ = nullptr;
