@@ -78,13 +78,14 @@ HBITMAP PictureBitmaps::find(std::string_view pictureId) {
     return bitmap;
 }
 
-void paintPicture(HDC dc, const RECT& client, const ControlDef& control, HBITMAP bitmap) {
+void paintPicture(HDC dc, const RECT& client, const ControlDef& control, HBITMAP bitmap,
+                  DpiScale scale) {
     BITMAP info{};
     if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) {
         return;
     }
-    const int width = control.pictureWidth > 0 ? control.pictureWidth : info.bmWidth;
-    const int height = control.pictureHeight > 0 ? control.pictureHeight : info.bmHeight;
+    const int width = scale(control.pictureWidth > 0 ? control.pictureWidth : info.bmWidth);
+    const int height = scale(control.pictureHeight > 0 ? control.pictureHeight : info.bmHeight);
     HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(source, bitmap);
     switch (control.pictureMode) {

@@ -3,6 +3,7 @@
 // definition's natural size top-left, centred (shrunk to fit when larger) or tiled.
 #pragma once
 
+#include "dpi_scale.h"
 #include "pages/form_definition.h"
 
 #include <windows.h>
@@ -29,6 +30,7 @@ class PictureBitmaps {
 };
 
 // Paints the control's picture into its client rectangle, over the background already there.
-void paintPicture(HDC dc, const RECT& client, const ControlDef& control, HBITMAP bitmap);
+void paintPicture(HDC dc, const RECT& client, const ControlDef& control, HBITMAP bitmap,
+                  DpiScale scale);
 
 } // namespace steel::win32

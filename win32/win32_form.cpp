@@ -92,14 +92,15 @@ bool Win32Form::create(HINSTANCE instance) {
         return false;
     }
     const std::wstring title = toWide(kWindowTitle);
+    scale_ = systemDpiScale();
     CreateWindowExW(0, kWindowClass, title.c_str(), kWindowStyle, kWindowFrame.left,
-                    kWindowFrame.top, kWindowFrame.width, kWindowFrame.height, nullptr, nullptr,
-                    instance, this);
+                    kWindowFrame.top, scale_(kWindowFrame.width), scale_(kWindowFrame.height),
+                    nullptr, nullptr, instance, this);
     if (window_ == nullptr) {
         return false;
     }
     clipboard_.setOwner(window_);
-    buildControls(window_, gdi_, built_);
+    buildControls(window_, gdi_, built_, scale_);
     for (const BuiltControl& control : built_.controls()) {
         SetWindowSubclass(control.handle, controlProcedure, kSubclassId,
                           reinterpret_cast<DWORD_PTR>(this));
@@ -248,7 +249,8 @@ void Win32Form::paintPictureBox(const BuiltControl& control) {
     RECT client;
     GetClientRect(control.handle, &client);
     FillRect(dc, &client, gdi_.brush(control.style.background));
-    paintPicture(dc, client, *control.definition, pictures_.find(control.definition->picture));
+    paintPicture(dc, client, *control.definition, pictures_.find(control.definition->picture),
+                 scale_);
     EndPaint(control.handle, &paint);
 }
 

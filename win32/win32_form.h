@@ -110,6 +110,7 @@ class Win32Form final : public FormInterface {
     HWND pressed_ = nullptr;     // a button, check box, label or picture under a held button
     int writing_ = 0;            // programmatic writes in progress: their changes are silent
     Placement placement_;
+    DpiScale scale_;
 };
 
 } // namespace steel::win32

@@ -36,9 +36,10 @@ class BuiltWindow {
     std::unordered_map<HWND, std::size_t> byHandle_;
 };
 
-// Every control as a child of the window, placed in the window's client coordinates. Tab
+// Every control as a child of the window, placed in the window's client coordinates and
+// scaled to the screen. Tab
 // controls and group boxes lie below the controls drawn on them.
-void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built);
+void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale);
 
 // Shows the controls of each tab control's current page and hides all others.
 void showCurrentPages(const BuiltWindow& built);
