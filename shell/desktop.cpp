@@ -21,16 +21,6 @@ namespace steel {
 
 namespace {
 
-constexpr std::string_view kMakerWebsite = "https://www.brisel.example/";
-// The desktop messenger's own link scheme, opening a chat with the maker's account (the
-// number on the maker's page). No '&' or other character the command interpreter reads.
-constexpr std::string_view kMessengerChat = "brisel-im://chat/?account=10000001";
-
-constexpr std::string_view kCalculatorCommand = "c:\\windows\\system32\\calc.exe  ";
-constexpr std::string_view kBrowserCommand =
-    "C:\\Program Files\\Internet Explorer\\IEXPLORE \"https://www.brisel.example/\"";
-constexpr std::string_view kMessengerCommand = "cmd /c start brisel-im://chat/?account=10000001";
-
 constexpr std::array<std::string_view, 6> kLinuxCalculators{
     "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
 
@@ -88,34 +78,6 @@ void SystemDesktop::startProgram(ExternalProgram program) {
 
 void SystemDesktop::exitProgram(int exitCode) {
     QCoreApplication::exit(exitCode);
-}
-
-std::string_view windowsCommandLine(ExternalProgram program) {
-    switch (program) {
-    case ExternalProgram::Calculator:
-        return kCalculatorCommand;
-    case ExternalProgram::MakerWebsite:
-        return kBrowserCommand;
-    case ExternalProgram::MessengerChat:
-        return kMessengerCommand;
-    }
-    return {};
-}
-
-bool startsHidden(ExternalProgram program) {
-    return program == ExternalProgram::MessengerChat;
-}
-
-std::string_view desktopAddress(ExternalProgram program) {
-    switch (program) {
-    case ExternalProgram::MakerWebsite:
-        return kMakerWebsite;
-    case ExternalProgram::MessengerChat:
-        return kMessengerChat;
-    case ExternalProgram::Calculator:
-        break;
-    }
-    return {};
 }
 
 std::span<const std::string_view> linuxCalculators() {

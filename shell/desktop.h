@@ -4,6 +4,7 @@
 // test run.
 #pragma once
 
+#include "pages/external_programs.h"
 #include "pages/form_interface.h"
 
 #include <span>
@@ -28,18 +29,6 @@ class SystemDesktop final : public Desktop {
     void exitProgram(int exitCode) override;
 };
 
-// The fixed command lines and addresses behind each program. Nothing a user typed is part of
-// any of them.
-
-// The Windows build's command line, exactly as it is handed to process creation (the
-// calculator's path keeps its two trailing blanks).
-std::string_view windowsCommandLine(ExternalProgram program);
-// Whether the Windows build starts the program without showing its window (the messenger
-// link goes through the command interpreter, whose console must not appear).
-bool startsHidden(ExternalProgram program);
-// The maker's web site and the messenger's chat link, opened by the desktop elsewhere; empty
-// for the calculator.
-std::string_view desktopAddress(ExternalProgram program);
 // The desktop calculators tried in order on Linux; the first one installed is started.
 std::span<const std::string_view> linuxCalculators();
 

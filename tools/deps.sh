@@ -8,8 +8,9 @@ test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool xclip x11-utils openbox trayer imagemagick
                desktop-file-utils appstream python3-pyatspi at-spi2-core dbus-x11)
 # The Windows build: mingw-w64 cross compiler, GoogleTest's sources, Wine to run the tests,
-# NSIS and zip for the installer and the archive.
-windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 nsis zip)
+# NSIS and zip for the installer and the archive, Xvfb, openbox and xdotool for the window.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 nsis zip
+                  xvfb openbox xdotool)
 
 case "${1:-run}" in
   run) wanted=("${build_packages[@]}") ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the normal build, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the core's tests built for
-# Windows and run under Wine.
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows build (the core's
+# tests, the native window's tests and its installer) under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -11,17 +11,17 @@ GdiCache::~GdiCache() {
     }
 }
 
-HFONT GdiCache::font(const LookStyle& style) {
+HFONT GdiCache::font(const LookStyle& style, DpiScale scale) {
     if (style.systemFont) {
         return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     }
-    const auto key = std::pair{style.pixelSize, style.bold};
+    const auto key = std::pair{scale(style.pixelSize), style.bold};
     if (const auto found = fonts_.find(key); found != fonts_.end()) {
         return found->second;
     }
     // A negative height asks for the character height, not the cell height.
-    HFONT font = CreateFontW(-style.pixelSize, 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE,
-                             FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    HFONT font = CreateFontW(-key.first, 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
     fonts_.emplace(key, font);
     return font;

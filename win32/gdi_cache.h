@@ -1,6 +1,7 @@
 // Fonts and brushes made once per distinct look and freed with the window.
 #pragma once
 
+#include "dpi_scale.h"
 #include "pages/form_definition.h"
 
 #include <windows.h>
@@ -23,8 +24,9 @@ class GdiCache {
     GdiCache& operator=(const GdiCache&) = delete;
     ~GdiCache();
 
-    // The handbook face at the style's character height and weight, or the system's GUI font.
-    HFONT font(const LookStyle& style);
+    // The handbook face at the style's character height (scaled to the screen) and weight, or
+    // the system's GUI font, which the system scales itself.
+    HFONT font(const LookStyle& style, DpiScale scale);
     // A solid brush; kNoColour gives the window's button face.
     HBRUSH brush(std::uint32_t rgb);
 

@@ -37,19 +37,22 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
     const DWORD edge = style.border == Border::Sunken ? WS_EX_CLIENTEDGE : 0;
     switch (control.kind) {
     case ControlKind::TabControl:
+        // A tab control never takes the focus: the field holding it keeps it across pages.
         return {WC_TABCONTROLW,
-                TCS_MULTILINE | (control.headers == HeaderSide::Left ? TCS_VERTICAL : 0u), 0};
+                TCS_MULTILINE | TCS_FOCUSNEVER |
+                    (control.headers == HeaderSide::Left ? TCS_VERTICAL : 0u),
+                0};
     case ControlKind::GroupBox:
         return {WC_BUTTONW, BS_GROUPBOX, 0};
     case ControlKind::Label:
-        return {WC_STATICW, SS_NOPREFIX | labelStyle(control), 0};
+        return {WC_STATICW, SS_NOPREFIX | SS_NOTIFY | labelStyle(control), 0};
     case ControlKind::EditBox:
         return {WC_EDITW, editStyle(style), edge};
     case ControlKind::ListView:
         return {WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | WS_TABSTOP,
                 WS_EX_CLIENTEDGE};
     case ControlKind::Picture:
-        return {WC_STATICW, SS_LEFT, 0};
+        return {WC_STATICW, SS_LEFT | SS_NOTIFY, 0};
     case ControlKind::Button:
         return {WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0};
     case ControlKind::CheckBox:
@@ -85,14 +88,14 @@ void addTabPages(HWND tabControl, std::string_view name) {
     }
 }
 
-void addTableColumns(HWND list, const SectionTable& table) {
+void addTableColumns(HWND list, const SectionTable& table, DpiScale scale) {
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const SectionColumn& column = table.columns[i];
         std::wstring title = toWide(column.title);
         LVCOLUMNW item{};
         item.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         item.fmt = column.centred ? LVCFMT_CENTER : LVCFMT_LEFT;
-        item.cx = column.width;
+        item.cx = scale(column.width);
         item.pszText = title.data();
         SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&item));
     }
@@ -114,11 +117,11 @@ void addTableRows(HWND list, const SectionTable& table) {
     }
 }
 
-void fillSectionTable(HWND list, std::string_view name) {
+void fillSectionTable(HWND list, std::string_view name, DpiScale scale) {
     const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
     if (const SectionTable* table = findSectionTable(name)) {
-        addTableColumns(list, *table);
+        addTableColumns(list, *table, scale);
         addTableRows(list, *table);
     }
 }
@@ -136,17 +139,18 @@ LRESULT CALLBACK faceFilledProcedure(HWND control, UINT message, WPARAM wParam, 
     return DefSubclassProc(control, message, wParam, lParam);
 }
 
-HWND createControl(HWND window, const ControlDef& control, const LookStyle& style, int id) {
+HWND createControl(HWND window, const ControlDef& control, const LookStyle& style, int id,
+                   DpiScale scale) {
     const WindowKind kind = windowKind(control, style);
     const POINT origin = originOf(control.parent);
     const bool captioned =
         control.kind != ControlKind::TabControl && control.kind != ControlKind::ListView;
     const std::wstring text = captioned ? toWide(control.text) : std::wstring{};
-    return CreateWindowExW(kind.exStyle, kind.className, text.c_str(),
-                           WS_CHILD | WS_CLIPSIBLINGS | kind.style, origin.x + control.rect.left,
-                           origin.y + control.rect.top, control.rect.width, control.rect.height,
-                           window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(
+        kind.exStyle, kind.className, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | kind.style,
+        scale(origin.x + control.rect.left), scale(origin.y + control.rect.top),
+        scale(control.rect.width), scale(control.rect.height), window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
 // Children made later lie lower; the frames go to the bottom, the outermost tab control last.
@@ -179,20 +183,29 @@ const BuiltControl* BuiltWindow::find(std::string_view name) const {
     return found == byName_.end() ? nullptr : &controls_[found->second];
 }
 
+bool BuiltWindow::setTextColour(HWND handle, std::uint32_t rgb) {
+    const auto found = byHandle_.find(handle);
+    if (found == byHandle_.end() || controls_[found->second].style.colour == rgb) {
+        return false;
+    }
+    controls_[found->second].style.colour = rgb;
+    return true;
+}
+
 const BuiltControl* BuiltWindow::find(HWND handle) const {
     const auto found = byHandle_.find(handle);
     return found == byHandle_.end() ? nullptr : &controls_[found->second];
 }
 
-void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built) {
+void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale) {
     int id = kFirstControlId;
     for (const ControlDef& control : controlDefinitions()) {
         const LookStyle style = effectiveStyle(control);
-        HWND handle = createControl(window, control, style, id++);
+        HWND handle = createControl(window, control, style, id++, scale);
         if (handle == nullptr) {
             continue;
         }
-        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.font(style)), FALSE);
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.font(style, scale)), FALSE);
         if (control.kind == ControlKind::TabControl) {
             // The classic look (a theme name that matches none): a page in the button face, as
             // the labels on it assume, and headers on the left, which visual styles do not draw.
@@ -202,7 +215,10 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built) {
         } else if (control.kind == ControlKind::GroupBox) {
             SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
         } else if (control.kind == ControlKind::ListView) {
-            fillSectionTable(handle, control.name);
+            fillSectionTable(handle, control.name, scale);
+        } else if (control.kind == ControlKind::EditBox) {
+            // The largest limit: a paste is never cut short (the default stops at 32767).
+            SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
         }
         built.add({&control, handle, style});
     }

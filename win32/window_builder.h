@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ class BuiltWindow {
     const BuiltControl* find(std::string_view name) const;
     const BuiltControl* find(HWND handle) const;
     const std::vector<BuiltControl>& controls() const { return controls_; }
+    // Whether the control's text colour changed (false for a handle that is not ours).
+    bool setTextColour(HWND handle, std::uint32_t rgb);
 
   private:
     std::vector<BuiltControl> controls_;
@@ -33,9 +36,10 @@ class BuiltWindow {
     std::unordered_map<HWND, std::size_t> byHandle_;
 };
 
-// Every control as a child of the window, placed in the window's client coordinates. Tab
+// Every control as a child of the window, placed in the window's client coordinates and
+// scaled to the screen. Tab
 // controls and group boxes lie below the controls drawn on them.
-void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built);
+void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale);
 
 // Shows the controls of each tab control's current page and hides all others.
 void showCurrentPages(const BuiltWindow& built);

@@ -1,0 +1,14 @@
+// The stories every window plays beside the headless form: after every step every edit box
+// must hold the same text in both, and the same control the keyboard focus. Keys, clicks on
+// fields, rows and tabs, pastes, buttons and writes by page logic; no tray and no frame.
+#pragma once
+
+#include "tests/support/steps.h"
+
+#include <vector>
+
+namespace steel::testing {
+
+const std::vector<Story>& parityStories();
+
+} // namespace steel::testing

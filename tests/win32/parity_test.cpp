@@ -1,0 +1,63 @@
+// The parity stories on the headless form and on the native window under Wine, driven with
+// posted mouse and key messages: after every step every edit box holds the same text in both,
+// and the same control holds the keyboard focus.
+#include "tests/win32/window_driver.h"
+
+#include "floating_point.h"
+#include "pages/form_definition.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/parity_stories.h"
+#include "tests/support/user_story.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace steel {
+namespace {
+
+using namespace testing;
+
+class Win32Parity : public ::testing::TestWithParam<Story> {};
+
+TEST_P(Win32Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
+    win32::resetFloatingPoint();
+    HeadlessForm headless;
+    headless.show();
+    Win32Driver window;
+    ASSERT_TRUE(window.start());
+
+    const Story& story = GetParam();
+    for (std::size_t index = 0; index < story.steps.size(); ++index) {
+        const Step& step = story.steps[index];
+        SCOPED_TRACE("step " + std::to_string(index) + ": " + describe(step));
+        checkStep(headless, headless.focusedControl(), step);
+        checkStep(window.form, window.form.focusedControl(), step);
+        play(headless, step);
+        play(window, step);
+        for (const ControlDef& control : controlDefinitions()) {
+            if (control.kind == ControlKind::EditBox) {
+                ASSERT_EQ(window.form.readText(control.name), headless.readText(control.name))
+                    << control.name;
+            }
+        }
+        ASSERT_EQ(window.form.focusedControl(), headless.focusedControl());
+        if (step.kind == Step::Button && !headless.recordedClipboard().texts.empty()) {
+            EXPECT_EQ(win32::clipboardText(window.form.window()),
+                      headless.recordedClipboard().texts.back());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, Win32Parity, ::testing::ValuesIn(parityStories()),
+                         [](const ::testing::TestParamInfo<Story>& info) {
+                             return "story" + std::to_string(info.index);
+                         });
+
+TEST(FloatingPoint, StartUpLeavesTheX87UnitAtExtendedPrecision) {
+    win32::resetFloatingPoint();
+    EXPECT_EQ(win32::x87ControlWord() & 0x0F3F, win32::kExtendedPrecisionControlWord & 0x0F3F);
+}
+
+} // namespace
+} // namespace steel

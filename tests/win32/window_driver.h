@@ -1,0 +1,272 @@
+// The native window driven as a user drives it, with the messages Windows queues for real
+// input: button presses and releases posted at points of a control, characters and keys
+// posted to the control with the keyboard focus. The window's own message loop handling runs
+// on them, so the controls themselves place carets, select rows and change pages.
+#pragma once
+
+#include "clipboard.h"
+#include "wide_text.h"
+#include "win32_form.h"
+
+#include "tests/support/steps.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace steel::testing {
+
+// Programs and the program's end are recorded, never performed.
+class RecordingDesktop final : public win32::Desktop {
+  public:
+    void startProgram(ExternalProgram program) override { started.push_back(program); }
+    void exitProgram(int code) override { exitCode = code; }
+
+    std::vector<ExternalProgram> started;
+    std::optional<int> exitCode;
+};
+
+class Win32Driver {
+  public:
+    explicit Win32Driver(win32::Win32Form::EventRoute route = {})
+        : form(std::move(route), &desktop) {}
+
+    // Shows the window as the program starts it; true once it is shown.
+    bool start() {
+        if (!form.create(GetModuleHandleW(nullptr))) {
+            return false;
+        }
+        form.show(SW_SHOWNORMAL);
+        waitUntilActive();
+        return IsWindowVisible(form.window()) != FALSE;
+    }
+
+    // The window manager activates a new window in its own time; keys reach only the active
+    // window, so the stories begin once it is.
+    void waitUntilActive() {
+        constexpr int kAttempts = 100;
+        constexpr DWORD kPauseMs = 20;
+        for (int i = 0; i < kAttempts && GetForegroundWindow() != form.window(); ++i) {
+            SetForegroundWindow(form.window());
+            pump();
+            Sleep(kPauseMs);
+        }
+        pump();
+    }
+
+    // Runs the message loop until nothing is queued, as the program's loop runs it.
+    void pump() {
+        constexpr int kMaxMessages = 100000; // a message storm fails the test, not the run
+        MSG message;
+        for (int i = 0; i < kMaxMessages && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+            if (message.message != WM_QUIT && !form.handleKey(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    }
+
+    HWND control(std::string_view name) {
+        const HWND handle = form.handleOf(name);
+        EXPECT_NE(handle, nullptr) << "no control " << name;
+        return handle;
+    }
+
+    // A left click at a point of a control's client area; the control must be shown.
+    void click(HWND control, POINT at) {
+        EXPECT_TRUE(IsWindowVisible(control)) << "clicked a control that is not shown";
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        PostMessageW(control, WM_MOUSEMOVE, 0, where);
+        PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
+        PostMessageW(control, WM_LBUTTONUP, 0, where);
+        pump();
+    }
+
+    // Right of the text, so the caret lands at its end.
+    void clickField(std::string_view box) {
+        const HWND edit = control(box);
+        if (edit == nullptr) {
+            return;
+        }
+        RECT inside;
+        GetClientRect(edit, &inside);
+        click(edit, {inside.right - 3, inside.bottom / 2});
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+        if (static_cast<int>(end) != GetWindowTextLengthW(edit)) {
+            key(VK_END); // a text wider than its box: the end is off to the right
+        }
+    }
+
+    // A row outside the table clicks the table's empty part.
+    void clickRow(std::string_view table, int row) {
+        const HWND list = control(table);
+        if (list == nullptr) {
+            return;
+        }
+        const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        if (row < 0 || row >= rows) {
+            click(list, emptyPart(list));
+            return;
+        }
+        SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE); // as scrolled
+        pump();
+        RECT item{};
+        item.left = LVIR_LABEL;
+        SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(&item));
+        click(list, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    }
+
+    void clickTab(std::string_view tabControl, int page) {
+        const HWND tabs = control(tabControl);
+        if (tabs == nullptr) {
+            return;
+        }
+        RECT header{};
+        SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(page),
+                     reinterpret_cast<LPARAM>(&header));
+        click(tabs, {(header.left + header.right) / 2, (header.top + header.bottom) / 2});
+    }
+
+    void clickControl(std::string_view name) {
+        if (const HWND handle = control(name)) {
+            RECT inside;
+            GetClientRect(handle, &inside);
+            click(handle, {inside.right / 2, inside.bottom / 2});
+        }
+    }
+
+    // Each character as the keyboard's translation delivers it: one character message per
+    // UTF-16 unit, to the control with the focus, handlers running between keys.
+    void type(std::string_view utf8) {
+        for (const wchar_t unit : win32::toWide(utf8)) {
+            PostMessageW(keyboardFocus(), WM_CHAR, unit, 1);
+            pump();
+        }
+    }
+
+    // Ctrl+V as the edit control receives it; an empty text leaves the clipboard empty.
+    void paste(std::string_view utf8) {
+        if (utf8.empty()) {
+            if (OpenClipboard(form.window())) {
+                EmptyClipboard();
+                CloseClipboard();
+            }
+        } else {
+            win32::SystemClipboard(form.window()).setText(utf8);
+        }
+        PostMessageW(keyboardFocus(), WM_CHAR, 0x16, 1);
+        pump();
+    }
+
+    void backspace() {
+        PostMessageW(keyboardFocus(), WM_CHAR, VK_BACK, 1);
+        pump();
+    }
+
+    // A key press, with Shift held when asked.
+    void key(WORD virtualKey, bool shift = false) {
+        BYTE keys[256]{};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        PostMessageW(keyboardFocus(), WM_KEYDOWN, virtualKey, 1);
+        PostMessageW(keyboardFocus(), WM_KEYUP, virtualKey, 0xC0000001);
+        pump();
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+
+    RecordingDesktop desktop;
+    win32::Win32Form form;
+
+  private:
+    // Where Windows sends keys: the focus window; the window itself when nothing has it.
+    HWND keyboardFocus() {
+        if (GetFocus() == nullptr) {
+            waitUntilActive(); // a window manager's late focus change: back to the window
+        }
+        const HWND focus = GetFocus();
+        return focus != nullptr ? focus : form.window();
+    }
+
+    // A point of the list that no row covers: right of the last column, or below the last row.
+    static POINT emptyPart(HWND list) {
+        RECT inside;
+        GetClientRect(list, &inside);
+        const HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+        RECT last{};
+        const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+        SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(columns - 1),
+                     reinterpret_cast<LPARAM>(&last));
+        POINT at{(last.right + inside.right) / 2, inside.bottom / 2};
+        if (last.right >= inside.right - 2) {
+            const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+            RECT row{};
+            row.left = LVIR_BOUNDS;
+            SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(rows - 1),
+                         reinterpret_cast<LPARAM>(&row));
+            at = {inside.right / 4, (row.bottom + inside.bottom) / 2};
+        }
+        LVHITTESTINFO hit{};
+        hit.pt = at;
+        EXPECT_EQ(SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), -1)
+            << "no empty part to click";
+        return at;
+    }
+};
+
+// The step on the native window.
+inline void play(Win32Driver& window, const Step& step) {
+    switch (step.kind) {
+    case Step::Type:
+        window.type(step.text);
+        break;
+    case Step::Paste:
+        window.paste(step.text);
+        break;
+    case Step::Backspace:
+        window.backspace();
+        break;
+    case Step::Field:
+        window.clickField(step.control);
+        break;
+    case Step::Row:
+        window.clickRow(step.control, step.number);
+        break;
+    case Step::Arrow:
+        EXPECT_EQ(window.form.focusedControl(), step.control) << "arrows go to the focus";
+        for (int i = 0; i < std::abs(step.number); ++i) {
+            window.key(step.number > 0 ? VK_DOWN : VK_UP);
+        }
+        break;
+    case Step::Tab:
+        window.clickTab(step.control, step.number);
+        break;
+    case Step::Key:
+        window.key(step.number == kEnter ? VK_RETURN : VK_TAB, step.number == kShiftTab);
+        break;
+    case Step::Button:
+        window.clickControl(step.control);
+        break;
+    case Step::Write:
+        window.form.writeText(step.control, step.text);
+        break;
+    case Step::Expect:
+    case Step::Focus:
+        break;
+    default:
+        ADD_FAILURE() << "not a step of the native window's stories: " << describe(step);
+        break;
+    }
+}
+
+} // namespace steel::testing

@@ -1,0 +1,86 @@
+; The Windows installer: the one static kestrun.exe, a Start-menu entry and an uninstaller.
+; Per user by default (no administrator needed); /AllUsers installs for every user of the
+; machine under Program Files, which needs an elevated installer.
+; makensis -DVERSION=3.0 -DPROGRAM=path\kestrun.exe -DOUTFILE=kestrun-3.0-setup.exe kestrun.nsi
+; A 64-bit installer for the 64-bit program (and for Wine without its 32-bit half).
+Target amd64-unicode
+SetCompressor /SOLID lzma
+
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "x64.nsh"
+
+!define NAME "Kestrun"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
+!define ALL_USERS_MARK "all-users.txt"
+
+Name "${NAME} ${VERSION}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\${NAME}"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+Var AllUsers
+
+Function .onInit
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/AllUsers" $1
+  ${IfNot} ${Errors}
+    StrCpy $AllUsers 1
+    SetShellVarContext all
+    StrCpy $INSTDIR "$PROGRAMFILES64\${NAME}"
+  ${Else}
+    StrCpy $AllUsers 0
+    SetShellVarContext current
+  ${EndIf}
+FunctionEnd
+
+!macro WriteUninstallKey ROOT
+  WriteRegStr ${ROOT} "${UNINSTALL_KEY}" "DisplayName" "${NAME} ${VERSION}"
+  WriteRegStr ${ROOT} "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr ${ROOT} "${UNINSTALL_KEY}" "Publisher" "Brisel"
+  WriteRegStr ${ROOT} "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kestrun.exe"
+  WriteRegStr ${ROOT} "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr ${ROOT} "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr ${ROOT} "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD ${ROOT} "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD ${ROOT} "${UNINSTALL_KEY}" "NoRepair" 1
+!macroend
+
+Section "Kestrun"
+  SetOutPath "$INSTDIR"
+  File "/oname=kestrun.exe" "${PROGRAM}"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\kestrun.exe"
+  ${If} $AllUsers == 1
+    FileOpen $0 "$INSTDIR\${ALL_USERS_MARK}" w
+    FileClose $0
+    !insertmacro WriteUninstallKey HKLM
+  ${Else}
+    !insertmacro WriteUninstallKey HKCU
+  ${EndIf}
+SectionEnd
+
+Function un.onInit
+  ${If} ${FileExists} "$INSTDIR\${ALL_USERS_MARK}"
+    SetShellVarContext all
+  ${Else}
+    SetShellVarContext current
+  ${EndIf}
+FunctionEnd
+
+Section "Uninstall"
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+  Delete "$INSTDIR\kestrun.exe"
+  Delete "$INSTDIR\${ALL_USERS_MARK}"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+SectionEnd

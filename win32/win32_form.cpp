@@ -1,0 +1,447 @@
+// The native window's messages: its own and its controls', turned into calls of the event model.
+#include "win32_form.h"
+
+#include "pages/form_definition.h"
+#include "resources.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <string>
+
+namespace steel::win32 {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"KestrunMainWindow";
+constexpr UINT_PTR kSubclassId = 1;
+
+// Fixed single frame with minimise and maximise buttons; the user cannot resize it.
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+
+// The program's icon at a size; the system's application icon for a program without it (the
+// test programs).
+HICON programIcon(HINSTANCE instance, int size) {
+    if (auto* icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KESTRUN_ICON),
+                                                   IMAGE_ICON, size, size, LR_DEFAULTCOLOR))) {
+        return icon;
+    }
+    return LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+bool registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(instance, kWindowClass, &existing)) {
+        return true;
+    }
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS; // the tray icon's double click reaches a window that has it
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = programIcon(instance, GetSystemMetrics(SM_CXICON));
+    windowClass.hIconSm = programIcon(instance, GetSystemMetrics(SM_CXSMICON));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kWindowClass;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+bool isPressable(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::CheckBox ||
+           kind == ControlKind::Label || kind == ControlKind::Picture;
+}
+
+// Buttons and check boxes are pressed here rather than by their own procedure, which would
+// take the keyboard focus from the field that holds it.
+bool pressedHere(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::CheckBox;
+}
+
+bool isInside(HWND control, LPARAM lParam) {
+    RECT client;
+    GetClientRect(control, &client);
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&client, at) != FALSE;
+}
+
+} // namespace
+
+bool Win32Form::Placement::operator==(const Placement& other) const {
+    return EqualRect(&frame, &other.frame) && minimised == other.minimised &&
+           maximised == other.maximised;
+}
+
+Win32Form::Win32Form(EventRoute route, Desktop* desktop)
+    : events_(std::move(route)), desktop_(desktop != nullptr ? *desktop : systemDesktop_) {}
+
+Win32Form::~Win32Form() {
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+}
+
+bool Win32Form::create(HINSTANCE instance) {
+    INITCOMMONCONTROLSEX controls{sizeof controls,
+                                  ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    if (!registerWindowClass(instance, windowProcedure)) {
+        return false;
+    }
+    const std::wstring title = toWide(kWindowTitle);
+    scale_ = systemDpiScale();
+    CreateWindowExW(0, kWindowClass, title.c_str(), kWindowStyle, kWindowFrame.left,
+                    kWindowFrame.top, scale_(kWindowFrame.width), scale_(kWindowFrame.height),
+                    nullptr, nullptr, instance, this);
+    if (window_ == nullptr) {
+        return false;
+    }
+    clipboard_.setOwner(window_);
+    buildControls(window_, gdi_, built_, scale_);
+    for (const BuiltControl& control : built_.controls()) {
+        SetWindowSubclass(control.handle, controlProcedure, kSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+    showCurrentPages(built_);
+    placement_ = placement();
+    return true;
+}
+
+void Win32Form::show(int showMode) {
+    {
+        const auto quiet = events_.quietWindow();
+        ShowWindow(window_, showMode);
+        UpdateWindow(window_);
+    }
+    placement_ = placement();
+    tray_.install(window_, reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM)));
+    events_.windowShown(*this);
+}
+
+// --- messages ---
+
+LRESULT CALLBACK Win32Form::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form =
+            static_cast<Win32Form*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->handleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        if (HBRUSH brush = colourControl(built_, gdi_, reinterpret_cast<HWND>(lParam),
+                                         reinterpret_cast<HDC>(wParam))) {
+            return reinterpret_cast<LRESULT>(brush);
+        }
+        break;
+    case WM_COMMAND:
+        handleCommand(wParam, lParam);
+        return 0;
+    case WM_NOTIFY:
+        handleNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        return 0;
+    case WM_SETFOCUS:
+        restoreFocus(); // activation gives the window itself the focus: back to its control
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        handleWindowPosition();
+        break;
+    case WM_MOUSEMOVE:
+        handleSurfaceMove(window_, lParam);
+        return 0;
+    case kTrayMessage:
+        for (const Event event : trayEventsOf(lParam)) {
+            raise(kMainWindow, event);
+        }
+        return 0;
+    case WM_CLOSE:
+        events_.endProgram(); // a closing window raises nothing more
+        break;
+    case WM_DESTROY:
+        events_.endProgram();
+        tray_.remove();
+        desktop_.exitProgram(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32Form::controlProcedure(HWND control, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR, DWORD_PTR form) {
+    auto* self = reinterpret_cast<Win32Form*>(form);
+    if (const BuiltControl* built = self->built_.find(control)) {
+        return self->handleControlMessage(*built, message, wParam, lParam);
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT message, WPARAM wParam,
+                                        LPARAM lParam) {
+    const HWND handle = control.handle;
+    const ControlKind kind = control.definition->kind;
+    switch (message) {
+    case WM_SETFOCUS:
+        if (takesFocus(kind)) {
+            focusHolder_ = handle; // before the control reports it, so hasFocus holds
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        // The focus first, the click afterwards: the field's focus handler selects its text,
+        // then the click places the caret where the user clicked.
+        if (kind == ControlKind::EditBox && GetFocus() != handle) {
+            SetFocus(handle);
+        }
+        break;
+    case WM_PASTE:
+        if (kind == ControlKind::EditBox && clipboardText(window_).empty()) {
+            return 0; // an empty clipboard pastes nothing, not even over a selection
+        }
+        break;
+    case WM_PAINT:
+        if (kind == ControlKind::Picture) {
+            paintPictureBox(control);
+            return 0;
+        }
+        break;
+    case WM_ERASEBKGND:
+        if (kind == ControlKind::Picture) {
+            return 1; // painted whole with its background in WM_PAINT
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (kind == ControlKind::TabControl) {
+            handleSurfaceMove(handle, lParam);
+        }
+        break;
+    default:
+        break;
+    }
+    if (isPressable(kind) && handleClickable(control, message, lParam)) {
+        return 0;
+    }
+    return DefSubclassProc(handle, message, wParam, lParam);
+}
+
+void Win32Form::paintPictureBox(const BuiltControl& control) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(control.handle, &paint);
+    RECT client;
+    GetClientRect(control.handle, &client);
+    FillRect(dc, &client, gdi_.brush(control.style.background));
+    paintPicture(dc, client, *control.definition, pictures_.find(control.definition->picture),
+                 scale_);
+    EndPaint(control.handle, &paint);
+}
+
+// Left button down raises the control's pressed event before the control acts on it; a
+// release over the control completes the click. The pointer moving over it raises its move.
+bool Win32Form::handleClickable(const BuiltControl& control, UINT message, LPARAM lParam) {
+    const HWND handle = control.handle;
+    const ControlName name = control.definition->name;
+    const bool ownPress = pressedHere(control.definition->kind);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: // the second press of a double click
+        if (control.definition->kind != ControlKind::Button) {
+            raise(name, Event::LeftPressed);
+        }
+        SetCapture(handle);
+        pressed_ = handle;
+        if (ownPress) {
+            SendMessageW(handle, BM_SETSTATE, TRUE, 0);
+        }
+        return ownPress;
+    case WM_LBUTTONUP: {
+        if (pressed_ != handle) {
+            return ownPress;
+        }
+        pressed_ = nullptr; // before the capture is released, which reports its change
+        ReleaseCapture();
+        const bool completed = isInside(handle, lParam);
+        if (ownPress) {
+            SendMessageW(handle, BM_SETSTATE, FALSE, 0);
+        }
+        if (completed && control.definition->kind == ControlKind::CheckBox) {
+            const bool checked = SendMessageW(handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            SendMessageW(handle, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+        }
+        if (completed) {
+            raise(name, Event::Clicked);
+        }
+        return ownPress;
+    }
+    case WM_CAPTURECHANGED:
+        if (pressed_ == handle) {
+            pressed_ = nullptr; // the press was taken away: no click completes
+            if (ownPress) {
+                SendMessageW(handle, BM_SETSTATE, FALSE, 0);
+            }
+        }
+        return false;
+    case WM_MOUSEMOVE:
+        if (control.definition->kind != ControlKind::Button) {
+            raise(name, Event::MouseMoved);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Win32Form::handleCommand(WPARAM wParam, LPARAM lParam) {
+    const BuiltControl* control = built_.find(reinterpret_cast<HWND>(lParam));
+    if (control == nullptr || control->definition->kind != ControlKind::EditBox) {
+        return;
+    }
+    switch (HIWORD(wParam)) {
+    case EN_CHANGE:
+        if (writing_ == 0) {
+            raise(control->definition->name, Event::TextChanged); // the user's own change
+        }
+        break;
+    case EN_SETFOCUS:
+        events_.userMovedFocus(*this, control->definition->name);
+        break;
+    default:
+        break;
+    }
+}
+
+void Win32Form::handleNotify(const NMHDR& header) {
+    const BuiltControl* control = built_.find(header.hwndFrom);
+    if (control == nullptr) {
+        return;
+    }
+    const ControlName name = control->definition->name;
+    const ControlKind kind = control->definition->kind;
+    if (kind == ControlKind::ListView) {
+        if (header.code == NM_SETFOCUS) {
+            events_.userMovedFocus(*this, name);
+        } else if (header.code == NM_CLICK) {
+            raise(name, Event::RowClicked); // after the click has updated the selection
+        }
+    } else if (kind == ControlKind::TabControl) {
+        if (header.code == TCN_SELCHANGE) {
+            showPage();
+        } else if (header.code == NM_CLICK) {
+            raise(name, Event::TabClicked); // the new page is current and shown by now
+        }
+    }
+}
+
+Win32Form::Placement Win32Form::placement() const {
+    Placement now;
+    GetWindowRect(window_, &now.frame);
+    now.minimised = IsIconic(window_) != FALSE;
+    now.maximised = IsZoomed(window_) != FALSE;
+    return now;
+}
+
+// Minimising, maximising, restoring and dragging all change the placement; messages that
+// change nothing of it (a z-order change, showing and hiding) raise nothing.
+void Win32Form::handleWindowPosition() {
+    if (window_ == nullptr) {
+        return;
+    }
+    const Placement now = placement();
+    if (now == placement_) {
+        return;
+    }
+    placement_ = now;
+    events_.userMovedWindow(*this);
+}
+
+// The pointer over the window's own surface: the window itself or a tab control's page where
+// no control lies (a group box covers its whole rectangle).
+void Win32Form::handleSurfaceMove(HWND over, LPARAM lParam) {
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (over != window_) {
+        TCHITTESTINFO hit{at, 0};
+        if (SendMessageW(over, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) >= 0) {
+            return; // over a tab's header
+        }
+        MapWindowPoints(over, window_, &at, 1);
+    }
+    if (isBareSurface(at)) {
+        raise(kMainWindow, Event::MouseMoved);
+    }
+}
+
+bool Win32Form::isBareSurface(POINT inWindow) const {
+    for (const BuiltControl& control : built_.controls()) {
+        if (control.definition->kind == ControlKind::TabControl ||
+            !IsWindowVisible(control.handle)) {
+            continue;
+        }
+        RECT area;
+        GetWindowRect(control.handle, &area);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
+        if (PtInRect(&area, inWindow)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Changing the page hides the old one, and Windows moves a focus it held to the window. In
+// the page model the focus stays on its control (typing goes on into the hidden field), so
+// it is put back without a word to page logic.
+void Win32Form::showPage() {
+    const auto quiet = events_.quietFocus();
+    showCurrentPages(built_);
+    restoreFocus();
+}
+
+void Win32Form::restoreFocus() {
+    if (focusHolder_ != nullptr && GetFocus() != focusHolder_ && IsWindowVisible(window_)) {
+        const auto quiet = events_.quietFocus();
+        SetFocus(focusHolder_);
+    }
+}
+
+bool Win32Form::handleKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || window_ == nullptr ||
+        (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+        return false;
+    }
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+        return false;
+    }
+    switch (message.wParam) {
+    case VK_TAB:
+        events_.pressFocusKey(*this, focusedControl(),
+                              GetKeyState(VK_SHIFT) < 0 ? FocusKey::ShiftTab : FocusKey::Tab);
+        return true;
+    case VK_RETURN:
+        events_.pressFocusKey(*this, focusedControl(), FocusKey::Enter);
+        return true;
+    case VK_ESCAPE:
+        PostMessageW(window_, WM_CLOSE, 0, 0); // as the close button asks
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace steel::win32

@@ -1,0 +1,116 @@
+// The native window's implementation of FormInterface: it shows the state page logic writes
+// and turns the controls' notifications into calls of the one event model, so page logic runs
+// here exactly as on the headless form and the Qt window. Focus moves the window makes on its
+// own (a page being hidden, the window being activated) are not the user's and raise nothing.
+#pragma once
+
+#include "clipboard.h"
+#include "desktop.h"
+#include "gdi_cache.h"
+#include "picture_painter.h"
+#include "tray.h"
+#include "window_builder.h"
+
+#include "pages/event_model.h"
+#include "pages/form_interface.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace steel::win32 {
+
+class Win32Form final : public FormInterface {
+  public:
+    using EventRoute = EventModel::EventRoute;
+
+    // The desktop defaults to the real one; tests pass a stand-in.
+    explicit Win32Form(EventRoute route = {}, Desktop* desktop = nullptr);
+    Win32Form(const Win32Form&) = delete;
+    Win32Form& operator=(const Win32Form&) = delete;
+    ~Win32Form() override;
+
+    // Makes the window and its controls; false when Windows refuses.
+    bool create(HINSTANCE instance);
+    // Shows the window, installs the tray icon, then gives the first field the focus through
+    // page logic, so the first page shows its results at once.
+    void show(int showMode);
+
+    // Tab, Shift+Tab, Enter and Esc for the window, taken from the message loop before
+    // translation; true when the message was handled and must not be dispatched.
+    bool handleKey(const MSG& message);
+
+    std::string readText(ControlName box) const override;
+    void writeText(ControlName box, std::string_view text) override;
+    bool hasFocus(ControlName control) const override;
+    void setFocus(ControlName control) override;
+    void setSelection(ControlName box, int start, int length) override;
+    int currentTab(ControlName tabControl) const override;
+    int currentItem(ControlName table) const override;
+    std::string itemText(ControlName table, int row, int column) const override;
+    void setTextColour(ControlName label, std::uint32_t rgb) override;
+    bool isVisible() const override;
+    void setVisible(bool visible) override;
+    int windowState() const override;
+    void setWindowState(int state) override;
+    void setAlwaysOnTop(bool onTop) override;
+    Clipboard& clipboard() override { return clipboard_; }
+    void startProgram(ExternalProgram program) override { desktop_.startProgram(program); }
+    void popupTrayMenu() override;
+    void endProgram(int exitCode) override;
+    bool hasSystemTray() const override { return tray_.installed(); }
+
+    // The form name of the control holding the keyboard focus (also while the window is not
+    // active); empty when none does.
+    std::string_view focusedControl() const;
+    HWND window() const { return window_; }
+    // The control's window, nullptr for an unknown name.
+    HWND handleOf(ControlName control) const;
+    std::uint32_t textColourOf(ControlName label) const;
+
+  private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR, DWORD_PTR form);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleControlMessage(const BuiltControl& control, UINT message, WPARAM wParam,
+                                 LPARAM lParam);
+    void paintPictureBox(const BuiltControl& control);
+    bool handleClickable(const BuiltControl& control, UINT message, LPARAM lParam);
+    void handleCommand(WPARAM wParam, LPARAM lParam);
+    void handleNotify(const NMHDR& header);
+    void handleWindowPosition();
+    void handleSurfaceMove(HWND over, LPARAM lParam);
+    bool isBareSurface(POINT inWindow) const;
+    void showPage();
+    void restoreFocus();
+    void raise(ControlName control, Event event) { events_.raise(*this, control, event); }
+    const BuiltControl* editBox(ControlName box) const;
+
+    // Where the window stands, to tell a real move from a message that moves nothing.
+    struct Placement {
+        RECT frame{};
+        bool minimised = false;
+        bool maximised = false;
+        bool operator==(const Placement& other) const;
+    };
+    Placement placement() const;
+
+    EventModel events_;
+    SystemDesktop systemDesktop_;
+    Desktop& desktop_;
+    SystemClipboard clipboard_;
+    GdiCache gdi_;
+    PictureBitmaps pictures_;
+    BuiltWindow built_;
+    TrayIcon tray_;
+    HWND window_ = nullptr;
+    HWND focusHolder_ = nullptr; // the control with the keyboard focus, kept while inactive
+    HWND pressed_ = nullptr;     // a button, check box, label or picture under a held button
+    int writing_ = 0;            // programmatic writes in progress: their changes are silent
+    Placement placement_;
+    DpiScale scale_;
+};
+
+} // namespace steel::win32

@@ -1,0 +1,209 @@
+// The FormInterface operations of the native window: what page logic reads and writes.
+#include "win32_form.h"
+
+#include "pages/form_definition.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace steel::win32 {
+
+namespace {
+
+constexpr int kCellCapacity = 256; // the longest cell of a section table is far shorter
+
+} // namespace
+
+HWND Win32Form::handleOf(ControlName control) const {
+    const BuiltControl* built = built_.find(control);
+    return built != nullptr ? built->handle : nullptr;
+}
+
+const BuiltControl* Win32Form::editBox(ControlName box) const {
+    const BuiltControl* built = built_.find(box);
+    return built != nullptr && built->definition->kind == ControlKind::EditBox ? built : nullptr;
+}
+
+std::string Win32Form::readText(ControlName box) const {
+    const BuiltControl* edit = editBox(box);
+    if (edit == nullptr) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit->handle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(edit->handle, text.data(), static_cast<int>(text.size()))));
+    return toUtf8(text);
+}
+
+void Win32Form::writeText(ControlName box, std::string_view text) {
+    const BuiltControl* edit = editBox(box);
+    if (edit == nullptr) {
+        return;
+    }
+    const std::wstring wide = toWide(text);
+    ++writing_; // Windows reports the write as a change; the model raises exactly one
+    SetWindowTextW(edit->handle, wide.c_str());
+    // Shown from its first character; in the focused field the caret waits at the end, where
+    // the next key goes.
+    const auto caret = edit->handle == focusHolder_ ? static_cast<WPARAM>(wide.size()) : 0;
+    SendMessageW(edit->handle, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+    --writing_;
+    raise(box, Event::TextChanged);
+}
+
+bool Win32Form::hasFocus(ControlName control) const {
+    return focusHolder_ != nullptr && focusHolder_ == handleOf(control);
+}
+
+void Win32Form::setFocus(ControlName control) {
+    const HWND handle = handleOf(control);
+    if (handle == nullptr) {
+        return;
+    }
+    events_.setFocus(*this, control, [this, handle] {
+        focusHolder_ = handle;
+        if (IsWindowVisible(window_)) {
+            SetFocus(handle);
+        }
+    });
+}
+
+void Win32Form::setSelection(ControlName box, int start, int length) {
+    const BuiltControl* edit = editBox(box);
+    if (edit == nullptr) {
+        return;
+    }
+    const std::string text = readText(box);
+    const ByteRange bytes = selectedBytes(text, start, length);
+    SendMessageW(edit->handle, EM_SETSEL, static_cast<WPARAM>(utf16Length(text, bytes.begin)),
+                 static_cast<LPARAM>(utf16Length(text, bytes.end)));
+}
+
+int Win32Form::currentTab(ControlName tabControl) const {
+    const BuiltControl* tabs = built_.find(tabControl);
+    if (tabs == nullptr || tabs->definition->kind != ControlKind::TabControl) {
+        return -1;
+    }
+    return static_cast<int>(SendMessageW(tabs->handle, TCM_GETCURSEL, 0, 0));
+}
+
+int Win32Form::currentItem(ControlName table) const {
+    const BuiltControl* list = built_.find(table);
+    if (list == nullptr || list->definition->kind != ControlKind::ListView) {
+        return -1;
+    }
+    return static_cast<int>(
+        SendMessageW(list->handle, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+std::string Win32Form::itemText(ControlName table, int row, int column) const {
+    const BuiltControl* list = built_.find(table);
+    if (list == nullptr || list->definition->kind != ControlKind::ListView || row < 0 ||
+        column < 0) {
+        return {};
+    }
+    const HWND header = reinterpret_cast<HWND>(SendMessageW(list->handle, LVM_GETHEADER, 0, 0));
+    const auto rows = SendMessageW(list->handle, LVM_GETITEMCOUNT, 0, 0);
+    const auto columns = SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
+    if (row >= rows || column >= columns) {
+        return {};
+    }
+    std::wstring cell(kCellCapacity, L'\0');
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = cell.data();
+    item.cchTextMax = kCellCapacity;
+    cell.resize(static_cast<std::size_t>(SendMessageW(list->handle, LVM_GETITEMTEXTW,
+                                                      static_cast<WPARAM>(row),
+                                                      reinterpret_cast<LPARAM>(&item))));
+    return toUtf8(cell);
+}
+
+void Win32Form::setTextColour(ControlName label, std::uint32_t rgb) {
+    const HWND handle = handleOf(label);
+    if (handle != nullptr && built_.setTextColour(handle, rgb & 0xFFFFFFu)) {
+        InvalidateRect(handle, nullptr, TRUE);
+    }
+}
+
+std::uint32_t Win32Form::textColourOf(ControlName label) const {
+    const BuiltControl* built = built_.find(label);
+    return built != nullptr ? built->style.colour : kNoColour;
+}
+
+bool Win32Form::isVisible() const {
+    return IsWindowVisible(window_) != FALSE;
+}
+
+void Win32Form::setVisible(bool visible) {
+    const auto quiet = events_.quietWindow();
+    ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+}
+
+int Win32Form::windowState() const {
+    if (IsIconic(window_)) {
+        return kStateMinimised;
+    }
+    return IsZoomed(window_) ? kStateMaximised : kStateNormal;
+}
+
+void Win32Form::setWindowState(int state) {
+    if (!IsWindowVisible(window_)) {
+        return; // takes effect only on a shown window
+    }
+    const auto quiet = events_.quietWindow();
+    switch (state) {
+    case kStateNormal:
+    case kStateCentred:
+        if (IsIconic(window_) || IsZoomed(window_)) {
+            ShowWindow(window_, SW_RESTORE);
+        }
+        if (state == kStateCentred) {
+            RECT work;
+            RECT frame;
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+            GetWindowRect(window_, &frame);
+            const int width = frame.right - frame.left;
+            const int height = frame.bottom - frame.top;
+            SetWindowPos(window_, nullptr, (work.left + work.right - width) / 2,
+                         (work.top + work.bottom - height) / 2, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        SetForegroundWindow(window_);
+        break;
+    case kStateMinimised:
+        ShowWindow(window_, SW_MINIMIZE);
+        break;
+    case kStateMaximised:
+        ShowWindow(window_, SW_MAXIMIZE);
+        break;
+    default:
+        break;
+    }
+}
+
+void Win32Form::setAlwaysOnTop(bool onTop) {
+    SetWindowPos(window_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32Form::popupTrayMenu() {
+    const ControlName chosen = popupMenuAtCursor(window_);
+    if (!chosen.empty()) {
+        raise(chosen, Event::MenuChosen);
+    }
+}
+
+void Win32Form::endProgram(int exitCode) {
+    events_.endProgram();
+    desktop_.exitProgram(exitCode);
+}
+
+std::string_view Win32Form::focusedControl() const {
+    const BuiltControl* built = built_.find(focusHolder_);
+    return built != nullptr ? built->definition->name : std::string_view();
+}
+
+} // namespace steel::win32
