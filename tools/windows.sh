@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 tools/deps.sh windows
 jobs=$(nproc)
 
-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DKESTRUN_SHELL=OFF -DKESTRUN_BENCH=OFF -DKESTRUN_FUZZ=OFF
 cmake --build build-windows -j "$jobs"

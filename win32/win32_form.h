@@ -13,6 +13,7 @@
 
 #include "pages/event_model.h"
 #include "pages/form_interface.h"
+#include "pages/quote_book.h"
 
 #include <windows.h>
 
@@ -59,6 +60,8 @@ class Win32Form final : public FormInterface {
     void popupTrayMenu() override;
     void endProgram(int exitCode) override;
     bool hasSystemTray() const override { return tray_.installed(); }
+    // The quote list's page logic runs on a list kept in memory; its rows are not shown yet.
+    QuoteBook* quoteBook() override { return &quoteBook_; }
 
     // The form name of the control holding the keyboard focus (also while the window is not
     // active); empty when none does.
@@ -111,6 +114,7 @@ class Win32Form final : public FormInterface {
     int writing_ = 0;            // programmatic writes in progress: their changes are silent
     Placement placement_;
     DpiScale scale_;
+    QuoteBook quoteBook_;
 };
 
 } // namespace steel::win32

@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <string>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace steel::quote {
 namespace {
@@ -170,11 +172,13 @@ TEST(QuoteStore, SomethingElseThanAFileInItsPlaceIsLeftAlone) {
     EXPECT_EQ(store.save(twoRows()), SaveResult::ReadOnly);
     EXPECT_TRUE(std::filesystem::is_directory(store.listPath()));
 
+#ifndef _WIN32 // a device in the list's place
     TempFolder other;
     QuoteStore piped(other.path());
     std::filesystem::create_symlink("/dev/zero", piped.listPath());
     EXPECT_TRUE(piped.load(kNow).list.empty());
     EXPECT_TRUE(piped.readOnly());
+#endif
 }
 
 TEST(QuoteStore, AFolderThatCannotBeWrittenIsReadOnly) {
@@ -189,6 +193,7 @@ TEST(QuoteStore, AFolderThatCannotBeWrittenIsReadOnly) {
     EXPECT_EQ(fileBytes(folder.path() / "not-a-folder"), "x");
 }
 
+#ifndef _WIN32 // a second process through fork
 // Whether a store opened in a child process may write: its exit status.
 int childStoreIsReadOnly(const std::filesystem::path& folder) {
     const pid_t child = ::fork();
@@ -210,6 +215,8 @@ TEST(QuoteStore, TwoProcessesDoNotBothWrite) {
     }
     EXPECT_EQ(childStoreIsReadOnly(folder.path()), 0);
 }
+
+#endif
 
 } // namespace
 } // namespace steel::quote

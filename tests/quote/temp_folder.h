@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -13,11 +14,18 @@ namespace steel::quote {
 
 class TempFolder {
   public:
+    // A name no other folder has: tried until create_directory makes a new one (it fails on a
+    // name that exists), with a random part so that parallel test programs do not meet.
     explicit TempFolder(
         const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
-        std::string pattern = parent / "kestrun-quote-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                parent / ("kestrun-quote-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) {
+                path_ = candidate;
+            }
         }
     }
     ~TempFolder() {
