@@ -29,13 +29,17 @@ void showTotals(FormInterface& form, const QuoteBook& book) {
     form.writeText(page::totalCapitals, totals.capitals);
 }
 
-// The selected row's count and price in their boxes; empty when no row is selected.
+// The selected row's count and price in their boxes; empty when no row is selected. A row not
+// priced yet shows an empty price box, so that a click into it and the digits typed make the
+// price (a shown "0.00" would take them in the middle: 0.4100 for 4100).
 void showSelectedRow(FormInterface& form, const QuoteBook& book) {
     const int selected = form.currentItem(page::list);
     const auto& rows = book.list().rows();
     const bool valid = selected >= 0 && std::size_t(selected) < rows.size();
-    form.writeText(page::count, valid ? std::to_string(rows[std::size_t(selected)].count) : "");
-    form.writeText(page::price, valid ? quote::yuanText(rows[std::size_t(selected)].price) : "");
+    const quote::Row* row = valid ? &rows[std::size_t(selected)] : nullptr;
+    form.writeText(page::count, row != nullptr ? std::to_string(row->count) : "");
+    form.writeText(page::price,
+                   row != nullptr && row->price != 0 ? quote::yuanText(row->price) : "");
 }
 
 // After a change the list is saved and shown again; a refused change changes nothing but

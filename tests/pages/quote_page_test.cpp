@@ -181,13 +181,16 @@ TEST(QuotePage, CountAndPriceOfTheSelectedRowWithTotalsAndCapitals) {
     run(form, "price and count",
         {expect(page::totalKilograms, "6217.00"), expect(page::totalTonnes, "6.217"),
          expect(page::totalYuan, "0.00"), clickRow(page::list, 0), expect(page::count, "1"),
-         expect(page::price, "0.00"), press(kTab), press(kTab), type(page::price, "4000"),
+         expect(page::price, ""), press(kTab), press(kTab), type(page::price, "4000"),
          expect(page::totalYuan, "8288.00"), press(kShiftTab), type(page::count, "3"),
          expect(page::totalKilograms, "10361.00"), expect(page::totalYuan, "24864.00"),
          expect(page::totalCapitals, "贰万肆仟捌佰陆拾肆元整")});
     EXPECT_EQ(rowShown(form, 0), (std::vector<std::string>{"中厚板", "10×2200×12000", "12", "3",
                                                            "6216.00", "4000.00", "24864.00"}));
     EXPECT_EQ(form.currentItem(page::list), 0);
+    run(form, "the priced row shows its price again, the other none",
+        {clickRow(page::list, 1), expect(page::price, ""), clickRow(page::list, 0),
+         expect(page::price, "4000.00"), expect(page::count, "3")});
 }
 
 TEST(QuotePage, ARefusedEditChangesNothingAndSaysWhy) {
