@@ -3,7 +3,7 @@
 # Usage: tools/deps.sh run|test|windows
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-arphic-uming)
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-arphic-uming)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool xclip x11-utils openbox trayer imagemagick
                desktop-file-utils appstream python3-pyatspi at-spi2-core dbus-x11)
