@@ -17,15 +17,8 @@ for binary in bench/startup_bench bench/libfirst_paint_probe.so "${programs[@]}"
   [ -e "$build/$binary" ] || { echo "missing $build/$binary: configure with -DKESTRUN_BENCH=ON and build" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=bench/own_display.sh
+source bench/own_display.sh
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 "$build/bench/startup_bench" "$build/bench/libfirst_paint_probe.so" "$runs" \
