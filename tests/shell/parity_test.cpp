@@ -2,6 +2,7 @@
 // mouse and key events: after every step every edit box holds the same text in both, and the
 // same control holds the keyboard focus, and the quote list shows the same rows.
 #include "tests/support/parity_stories.h"
+#include "tests/support/side_by_side.h"
 #include "tests/support/user_story.h"
 #include "tests/support/window_steps.h"
 
@@ -80,21 +81,7 @@ TEST_P(Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
     WindowDriver window;
     ASSERT_TRUE(window.start());
 
-    const Story& story = GetParam();
-    for (std::size_t index = 0; index < story.steps.size(); ++index) {
-        const Step& step = story.steps[index];
-        SCOPED_TRACE("step " + std::to_string(index) + ": " + describe(step));
-        checkStep(headless, headless.focusedControl(), step);
-        checkStep(window.form, window.form.focusedControl(), step);
-        play(headless, step);
-        play(window, step);
-        for (const ControlDef& control : controlDefinitions()) {
-            if (control.kind == ControlKind::EditBox) {
-                ASSERT_EQ(window.form.readText(control.name), headless.readText(control.name))
-                    << control.name;
-            }
-        }
-        ASSERT_EQ(window.form.focusedControl(), headless.focusedControl());
+    playSideBySide(headless, window, GetParam(), [&](const Step& step) {
         expectSameQuoteList(window.form, headless);
         const bool copies =
             step.kind == Step::Button &&
@@ -103,7 +90,7 @@ TEST_P(Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
             EXPECT_EQ(toUtf8(QGuiApplication::clipboard()->text()),
                       headless.recordedClipboard().texts.back());
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, Parity, ::testing::ValuesIn(parityStories()),

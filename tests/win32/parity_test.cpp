@@ -7,6 +7,7 @@
 #include "pages/form_definition.h"
 #include "tests/support/headless_form.h"
 #include "tests/support/parity_stories.h"
+#include "tests/support/side_by_side.h"
 #include "tests/support/user_story.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +28,12 @@ TEST_P(Win32Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
     Win32Driver window;
     ASSERT_TRUE(window.start());
 
-    const Story& story = GetParam();
-    for (std::size_t index = 0; index < story.steps.size(); ++index) {
-        const Step& step = story.steps[index];
-        SCOPED_TRACE("step " + std::to_string(index) + ": " + describe(step));
-        checkStep(headless, headless.focusedControl(), step);
-        checkStep(window.form, window.form.focusedControl(), step);
-        play(headless, step);
-        play(window, step);
-        for (const ControlDef& control : controlDefinitions()) {
-            if (control.kind == ControlKind::EditBox) {
-                ASSERT_EQ(window.form.readText(control.name), headless.readText(control.name))
-                    << control.name;
-            }
-        }
-        ASSERT_EQ(window.form.focusedControl(), headless.focusedControl());
+    playSideBySide(headless, window, GetParam(), [&](const Step& step) {
         if (step.kind == Step::Button && !headless.recordedClipboard().texts.empty()) {
             EXPECT_EQ(win32::clipboardText(window.form.window()),
                       headless.recordedClipboard().texts.back());
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, Win32Parity, ::testing::ValuesIn(parityStories()),

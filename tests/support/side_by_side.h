@@ -1,0 +1,40 @@
+// The parity check every window's test makes with the same stories.
+#pragma once
+
+#include "pages/form_definition.h"
+#include "tests/support/headless_form.h"
+#include "tests/support/steps.h"
+#include "tests/support/user_story.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace steel::testing {
+
+// Plays the story step by step on the headless form and on a window (a driver with its form
+// and a play overload): after every step every edit box holds the same text in both and the
+// same control holds the focus; then sameAfterStep(step) compares what only that window shows.
+// A difference ends the story.
+template <typename Window, typename SameAfterStep>
+void playSideBySide(HeadlessForm& headless, Window& window, const Story& story,
+                    SameAfterStep sameAfterStep) {
+    for (std::size_t index = 0; index < story.steps.size(); ++index) {
+        const Step& step = story.steps[index];
+        SCOPED_TRACE("step " + std::to_string(index) + ": " + describe(step));
+        checkStep(headless, headless.focusedControl(), step);
+        checkStep(window.form, window.form.focusedControl(), step);
+        play(headless, step);
+        play(window, step);
+        for (const ControlDef& control : controlDefinitions()) {
+            if (control.kind == ControlKind::EditBox) {
+                ASSERT_EQ(window.form.readText(control.name), headless.readText(control.name))
+                    << control.name;
+            }
+        }
+        ASSERT_EQ(window.form.focusedControl(), headless.focusedControl());
+        sameAfterStep(step);
+    }
+}
+
+} // namespace steel::testing
