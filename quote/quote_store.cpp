@@ -67,7 +67,8 @@ std::string damagedFileName(std::chrono::system_clock::time_point when, int atte
     std::string name = "quote-list.damaged-";
     name += stamp;
     if (attempt > 1) {
-        name += "-" + std::to_string(attempt);
+        name += '-';
+        name += std::to_string(attempt);
     }
     return name + ".txt";
 }
