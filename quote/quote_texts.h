@@ -16,6 +16,10 @@ namespace steel::quote {
 inline constexpr std::size_t kColumnCount = 7;
 inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
     "品名", "规格", "长度(m)", "数量", "重量(kg)", "单价(元/吨)", "金额(元)"};
+// The columns' widths in px at 96 dpi, as the list page shows them.
+inline constexpr std::array<int, kColumnCount> kColumnWidths = {60, 100, 60, 45, 75, 90, 90};
+// The numbers, from the count on, stand right-aligned; the names and sizes left-aligned.
+inline constexpr std::size_t kFirstNumberColumn = 3;
 
 std::string kilogramsText(std::int64_t weight); // 0.01 kg -> "1234.50"
 std::string tonnesText(std::int64_t weight);    // 0.01 kg -> "1.235" (halves away from zero)

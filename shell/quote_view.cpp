@@ -13,9 +13,6 @@ namespace steel {
 
 namespace {
 
-// The columns' widths in px, from the product to the amount.
-constexpr int kColumnWidths[quote::kColumnCount] = {60, 110, 55, 45, 80, 80, 90};
-
 class QuoteModel final : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -42,7 +39,9 @@ class QuoteModel final : public QAbstractTableModel {
         }
         if (role == Qt::TextAlignmentRole) {
             return QVariant::fromValue(Qt::AlignVCenter |
-                                       (index.column() >= 3 ? Qt::AlignRight : Qt::AlignLeft));
+                                       (std::size_t(index.column()) >= quote::kFirstNumberColumn
+                                            ? Qt::AlignRight
+                                            : Qt::AlignLeft));
         }
         return {};
     }
@@ -95,7 +94,7 @@ QuoteView::QuoteView(const QFont& font, QWidget* parent) : QTableView(parent) {
     titles->setHighlightSections(false);
     titles->setStretchLastSection(true);
     for (int column = 0; column < int(quote::kColumnCount); ++column) {
-        titles->resizeSection(column, kColumnWidths[column]);
+        titles->resizeSection(column, quote::kColumnWidths[std::size_t(column)]);
     }
 }
 

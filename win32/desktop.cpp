@@ -5,8 +5,11 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <string>
 
 namespace steel::win32 {
@@ -14,6 +17,8 @@ namespace steel::win32 {
 namespace {
 
 constexpr DWORD kIdleWaitMs = 1000;
+constexpr wchar_t kDataFolderName[] = L"kestrun";
+constexpr DWORD kPathCapacity = 32768; // the longest path Windows allows
 
 // The browser's fixed path exists only on the installations the command line was made for;
 // elsewhere the maker's address goes to the default browser.
@@ -56,6 +61,59 @@ void SystemDesktop::startProgram(ExternalProgram program) {
 
 void SystemDesktop::exitProgram(int exitCode) {
     PostQuitMessage(exitCode);
+}
+
+std::filesystem::path SystemDesktop::chooseSavePath(HWND owner, std::wstring_view suggestedName) {
+    std::wstring path(kPathCapacity, L'\0');
+    std::copy_n(suggestedName.begin(),
+                std::min<std::size_t>(suggestedName.size(), kPathCapacity - 1), path.begin());
+    std::wstring documents;
+    PWSTR known = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &known))) {
+        documents = known;
+    }
+    CoTaskMemFree(known);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = L"CSV (*.csv)\0*.csv\0";
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = kPathCapacity;
+    dialog.lpstrInitialDir = documents.empty() ? nullptr : documents.c_str();
+    dialog.lpstrDefExt = L"csv";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!GetSaveFileNameW(&dialog)) {
+        return {};
+    }
+    path.resize(path.find(L'\0'));
+    return std::filesystem::path(path);
+}
+
+HDC SystemDesktop::choosePrinter(HWND owner) {
+    PRINTDLGW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
+    if (!PrintDlgW(&dialog)) {
+        return nullptr;
+    }
+    if (dialog.hDevMode != nullptr) {
+        GlobalFree(dialog.hDevMode);
+    }
+    if (dialog.hDevNames != nullptr) {
+        GlobalFree(dialog.hDevNames);
+    }
+    return dialog.hDC;
+}
+
+std::filesystem::path applicationDataFolder() {
+    PWSTR known = nullptr;
+    std::filesystem::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &known))) {
+        folder = std::filesystem::path(known) / kDataFolderName;
+    }
+    CoTaskMemFree(known);
+    return folder;
 }
 
 } // namespace steel::win32

@@ -17,6 +17,9 @@ constexpr COLORREF toColorRef(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// The handbook's face (SimSun, by its Chinese name as the system lists it).
+inline constexpr wchar_t kHandbookFace[] = L"宋体";
+
 class GdiCache {
   public:
     GdiCache() = default;

@@ -1,7 +1,9 @@
 // The native window's messages: its own and its controls', turned into calls of the event model.
 #include "win32_form.h"
 
+#include "pages/controls.h"
 #include "pages/form_definition.h"
+#include "quote_list_view.h"
 #include "resources.h"
 #include "wide_text.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"KestrunMainWindow";
 constexpr UINT_PTR kSubclassId = 1;
+// 加入清单's key works on every page, as a click on the button does where it is enabled.
+constexpr WPARAM kAddToQuoteKey = 'J'; // with Ctrl
 
 // Fixed single frame with minimise and maximise buttons; the user cannot resize it.
 constexpr DWORD kWindowStyle =
@@ -59,6 +63,22 @@ bool isPressable(ControlKind kind) {
 // take the keyboard focus from the field that holds it.
 bool pressedHere(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::CheckBox;
+}
+
+// A table where no row is current (after a click on its empty part): an arrow key selects the
+// first row, as the first key in a table does. True when it did; like every arrow key it
+// raises nothing.
+bool selectFirstRowWhenNoneCurrent(HWND list) {
+    if (SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) >= 0 ||
+        SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 0) {
+        return false;
+    }
+    LVITEMW first{};
+    first.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    first.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
+    return true;
 }
 
 bool isInside(HWND control, LPARAM lParam) {
@@ -106,6 +126,11 @@ bool Win32Form::create(HINSTANCE instance) {
                           reinterpret_cast<DWORD_PTR>(this));
     }
     showCurrentPages(built_);
+    if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
+        tips_.create(window_, gdi_.font(addButton->style, scale_));
+        tips_.setHoverTip(addButton->handle, kAddToQuoteTip);
+    }
+    useQuoteBook(*book_); // its rows, whether the book came before the window or after
     placement_ = placement();
     return true;
 }
@@ -157,8 +182,13 @@ LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         handleCommand(wParam, lParam);
         return 0;
     case WM_NOTIFY:
-        handleNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        return 0;
+        return handleNotify(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_TIMER:
+        if (wParam == Tips::kHideTimer) {
+            tips_.hideShown();
+            return 0;
+        }
+        break;
     case WM_SETFOCUS:
         restoreFocus(); // activation gives the window itself the focus: back to its control
         return 0;
@@ -234,10 +264,17 @@ LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT messag
             handleSurfaceMove(handle, lParam);
         }
         break;
+    case WM_KEYDOWN:
+        if (kind == ControlKind::ListView && (wParam == VK_UP || wParam == VK_DOWN) &&
+            selectFirstRowWhenNoneCurrent(handle)) {
+            return 0;
+        }
+        break;
     default:
         break;
     }
-    if (isPressable(kind) && handleClickable(control, message, lParam)) {
+    // A disabled control takes no click (as Windows gives it no mouse input).
+    if (isPressable(kind) && IsWindowEnabled(handle) && handleClickable(control, message, lParam)) {
         return 0;
     }
     return DefSubclassProc(handle, message, wParam, lParam);
@@ -328,18 +365,36 @@ void Win32Form::handleCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void Win32Form::handleNotify(const NMHDR& header) {
+LRESULT Win32Form::handleNotify(NMHDR& header) {
     const BuiltControl* control = built_.find(header.hwndFrom);
     if (control == nullptr) {
-        return;
+        return 0;
     }
     const ControlName name = control->definition->name;
     const ControlKind kind = control->definition->kind;
     if (kind == ControlKind::ListView) {
-        if (header.code == NM_SETFOCUS) {
+        switch (header.code) {
+        case NM_SETFOCUS:
             events_.userMovedFocus(*this, name);
-        } else if (header.code == NM_CLICK) {
+            break;
+        case NM_CLICK:
+            if (reinterpret_cast<const NMITEMACTIVATE&>(header).iItem < 0) {
+                // The empty part: no row is selected and none current, so the next arrow key
+                // starts again from the first row.
+                LVITEMW none{};
+                none.stateMask = LVIS_FOCUSED;
+                SendMessageW(header.hwndFrom, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                             reinterpret_cast<LPARAM>(&none));
+            }
             raise(name, Event::RowClicked); // after the click has updated the selection
+            break;
+        case LVN_GETDISPINFOW:
+            fillQuoteCell(reinterpret_cast<NMLVDISPINFOW&>(header), book_);
+            break;
+        case LVN_ODFINDITEMW:
+            return -1; // a typed character finds no row: rows are chosen by click and arrows
+        default:
+            break;
         }
     } else if (kind == ControlKind::TabControl) {
         if (header.code == TCN_SELCHANGE) {
@@ -348,6 +403,7 @@ void Win32Form::handleNotify(const NMHDR& header) {
             raise(name, Event::TabClicked); // the new page is current and shown by now
         }
     }
+    return 0;
 }
 
 Win32Form::Placement Win32Form::placement() const {
@@ -425,8 +481,17 @@ bool Win32Form::handleKey(const MSG& message) {
         (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
         return false;
     }
-    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+    if (GetKeyState(VK_MENU) < 0) {
         return false;
+    }
+    if (GetKeyState(VK_CONTROL) < 0) {
+        if (message.wParam != kAddToQuoteKey || GetKeyState(VK_SHIFT) < 0) {
+            return false;
+        }
+        if (isEnabled(control::addToQuote)) {
+            raise(control::addToQuote, Event::Clicked);
+        }
+        return true;
     }
     switch (message.wParam) {
     case VK_TAB:

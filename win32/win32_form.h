@@ -8,6 +8,7 @@
 #include "desktop.h"
 #include "gdi_cache.h"
 #include "picture_painter.h"
+#include "tips.h"
 #include "tray.h"
 #include "window_builder.h"
 
@@ -17,7 +18,9 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace steel::win32 {
 
@@ -60,8 +63,16 @@ class Win32Form final : public FormInterface {
     void popupTrayMenu() override;
     void endProgram(int exitCode) override;
     bool hasSystemTray() const override { return tray_.installed(); }
-    // The quote list's page logic runs on a list kept in memory; its rows are not shown yet.
-    QuoteBook* quoteBook() override { return &quoteBook_; }
+    void setEnabled(ControlName button, bool enabled) override;
+    void showTip(ControlName control, std::string_view text) override;
+    QuoteBook* quoteBook() override { return book_; }
+    void quoteRowsChanged(ControlName list, int selectedRow) override;
+    bool exportFile(std::string_view suggestedName, std::string_view bytes) override;
+    void printQuoteList() override;
+
+    // The quote list kept on disk, in place of the form's own list in memory; it must outlive
+    // the form.
+    void useQuoteBook(QuoteBook& book);
 
     // The form name of the control holding the keyboard focus (also while the window is not
     // active); empty when none does.
@@ -70,8 +81,15 @@ class Win32Form final : public FormInterface {
     // The control's window, nullptr for an unknown name.
     HWND handleOf(ControlName control) const;
     std::uint32_t textColourOf(ControlName label) const;
+    bool isEnabled(ControlName control) const;
+    // The last tip page logic gave the control; empty when none.
+    std::string tipOf(ControlName control) const;
+    int rowCount(ControlName table) const;
 
   private:
+    // 加入清单's hover tip, naming its key; a note of page logic follows on a line of its own.
+    static constexpr wchar_t kAddToQuoteTip[] = L"加入清单 (Ctrl+J)";
+
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,
@@ -82,7 +100,7 @@ class Win32Form final : public FormInterface {
     void paintPictureBox(const BuiltControl& control);
     bool handleClickable(const BuiltControl& control, UINT message, LPARAM lParam);
     void handleCommand(WPARAM wParam, LPARAM lParam);
-    void handleNotify(const NMHDR& header);
+    LRESULT handleNotify(NMHDR& header);
     void handleWindowPosition();
     void handleSurfaceMove(HWND over, LPARAM lParam);
     bool isBareSurface(POINT inWindow) const;
@@ -114,7 +132,10 @@ class Win32Form final : public FormInterface {
     int writing_ = 0;            // programmatic writes in progress: their changes are silent
     Placement placement_;
     DpiScale scale_;
-    QuoteBook quoteBook_;
+    QuoteBook ownBook_;
+    QuoteBook* book_ = &ownBook_;
+    Tips tips_;
+    std::unordered_map<std::string_view, std::string> tipTexts_; // by control name
 };
 
 } // namespace steel::win32

@@ -1,8 +1,13 @@
 // The FormInterface operations of the native window: what page logic reads and writes.
 #include "win32_form.h"
 
-#include "pages/form_definition.h"
+#include "quote_list_view.h"
+#include "quote_printing.h"
 #include "wide_text.h"
+
+#include "pages/controls.h"
+#include "pages/form_definition.h"
+#include "quote/file_system.h"
 
 #include <commctrl.h>
 
@@ -13,6 +18,7 @@ namespace steel::win32 {
 namespace {
 
 constexpr int kCellCapacity = 256; // the longest cell of a section table is far shorter
+constexpr wchar_t kPrintedName[] = L"报价清单";
 
 } // namespace
 
@@ -199,6 +205,73 @@ void Win32Form::popupTrayMenu() {
 void Win32Form::endProgram(int exitCode) {
     events_.endProgram();
     desktop_.exitProgram(exitCode);
+}
+
+void Win32Form::setEnabled(ControlName button, bool enabled) {
+    if (const HWND handle = handleOf(button)) {
+        EnableWindow(handle, enabled ? TRUE : FALSE);
+    }
+}
+
+bool Win32Form::isEnabled(ControlName control) const {
+    const HWND handle = handleOf(control);
+    return handle != nullptr && IsWindowEnabled(handle) != FALSE;
+}
+
+void Win32Form::showTip(ControlName control, std::string_view text) {
+    const BuiltControl* built = built_.find(control);
+    if (built == nullptr) {
+        return;
+    }
+    tipTexts_[built->definition->name] = std::string(text);
+    std::wstring tip = toWide(text);
+    if (control == control::addToQuote) {
+        tip = std::wstring(kAddToQuoteTip) + L"\n" + tip;
+    }
+    tips_.setHoverTip(built->handle, tip);
+    if (IsWindowVisible(built->handle)) {
+        tips_.showAt(built->handle, tip);
+    }
+}
+
+std::string Win32Form::tipOf(ControlName control) const {
+    const auto found = tipTexts_.find(control);
+    return found != tipTexts_.end() ? found->second : std::string();
+}
+
+int Win32Form::rowCount(ControlName table) const {
+    const HWND handle = handleOf(table);
+    return handle != nullptr ? static_cast<int>(SendMessageW(handle, LVM_GETITEMCOUNT, 0, 0)) : 0;
+}
+
+void Win32Form::useQuoteBook(QuoteBook& book) {
+    book_ = &book;
+    if (const HWND list = handleOf(control::quotePage::list)) {
+        showQuoteRows(list, book_, -1);
+    }
+}
+
+void Win32Form::quoteRowsChanged(ControlName list, int selectedRow) {
+    if (const HWND handle = handleOf(list)) {
+        showQuoteRows(handle, book_, selectedRow);
+    }
+}
+
+bool Win32Form::exportFile(std::string_view suggestedName, std::string_view bytes) {
+    const std::filesystem::path target = desktop_.chooseSavePath(window_, toWide(suggestedName));
+    if (target.empty()) {
+        return true; // the user cancelled
+    }
+    std::filesystem::path saving = target;
+    saving += L".saving";
+    return quote::files::replaceFile(target, saving, bytes);
+}
+
+void Win32Form::printQuoteList() {
+    if (HDC printer = desktop_.choosePrinter(window_)) {
+        win32::printQuoteList(printer, *book_, kPrintedName);
+        DeleteDC(printer);
+    }
 }
 
 std::string_view Win32Form::focusedControl() const {

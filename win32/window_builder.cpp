@@ -1,7 +1,10 @@
 #include "window_builder.h"
 
-#include "sections/section_tables.h"
+#include "quote_list_view.h"
 #include "wide_text.h"
+
+#include "pages/controls.h"
+#include "sections/section_tables.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
@@ -49,7 +52,9 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
     case ControlKind::EditBox:
         return {WC_EDITW, editStyle(style), edge};
     case ControlKind::ListView:
-        return {WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | WS_TABSTOP,
+        return {WC_LISTVIEWW,
+                LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | WS_TABSTOP |
+                    (control.name == control::quotePage::list ? kQuoteListStyle : 0u),
                 WS_EX_CLIENTEDGE};
     case ControlKind::Picture:
         return {WC_STATICW, SS_LEFT | SS_NOTIFY, 0};
@@ -214,6 +219,8 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
             addTabPages(handle, control.name);
         } else if (control.kind == ControlKind::GroupBox) {
             SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
+        } else if (control.name == control::quotePage::list) {
+            setUpQuoteList(handle, scale); // its rows come from the quote list when drawn
         } else if (control.kind == ControlKind::ListView) {
             fillSectionTable(handle, control.name, scale);
         } else if (control.kind == ControlKind::EditBox) {

@@ -185,4 +185,39 @@ const std::vector<Story>& parityStories() {
 }
 // clang-format on
 
+// clang-format off
+const std::vector<Story>& quoteStories() {
+    static const std::vector<Story> all{
+        // 加入清单 and the quote list
+        {"加入清单 on the plate by click and by key, then the list's boxes and buttons", {
+            clickButton("按钮1"), press(kTab), press(kTab), press(kTab), type("2"),
+            pressAddKey(), clickTab("选择夹1", 12), clickTab("选择夹5", 2),
+            expectCell("超级列表框10", 1, 3, "2"), clickRow("超级列表框10", 0), press(kTab),
+            type("3"), press(kTab), type("4000"), press(kTab), type("3850"),
+            clickButton("按钮8"), clickButton("按钮5"), clickRow("超级列表框10", 1),
+            clickButton("按钮2"), clickButton("按钮4"), clickButton("按钮3"),
+            clickButton("按钮4"), expectCell("超级列表框10", 0, 5, "3850.00"),
+            clickRow("超级列表框10", 5), clickButton("按钮2"), clickButton("按钮6"),
+            clickButton("按钮7")}},
+        {"加入清单 refuses a weight of zero and is disabled on 辅助功能 and 关于", {
+            clickTab("选择夹1", 8), pressAddKey(), clickButton("按钮1"), type("20"),
+            press(kTab), type("6"), pressAddKey(), clickTab("选择夹1", 12), pressAddKey(),
+            clickButton("按钮1"), clickTab("选择夹5", 2), expectCell("超级列表框10", 0, 1, "Φ20"),
+            expectCell("超级列表框10", 1, 1, ""), clickTab("选择夹1", 13), pressAddKey()}},
+        {"加入清单 from the I-beam table with a length expression and the H-beam by size", {
+            clickTab("选择夹1", 1), clickRow("超级列表框1", 3), clickField("编辑框63"),
+            type("2*6"), clickButton("按钮1"), clickTab("选择夹1", 4), clickTab("选择夹3", 1),
+            type("200"), press(kTab), type("100"), press(kTab), type("5.5"), press(kTab),
+            type("8"), press(kTab), type("12"), pressAddKey(), clickTab("选择夹1", 12),
+            clickTab("选择夹5", 2), expectCell("超级列表框10", 0, 2, "12"),
+            clickRow("超级列表框10", 1), press(kTab), type("x"), press(kShiftTab)}},
+        {"the quote list's empty part, an arrow key, then delete", {
+            clickButton("按钮1"), clickTab("选择夹1", 12), clickTab("选择夹5", 2),
+            clickRow("超级列表框10", 0), clickRow("超级列表框10", 94), type("0E）"),
+            arrow("超级列表框10", -1), clickButton("按钮2")}},
+    };
+    return all;
+}
+// clang-format on
+
 } // namespace steel::testing

@@ -11,4 +11,8 @@ namespace steel::testing {
 
 const std::vector<Story>& parityStories();
 
+// The quote list's stories: 加入清单 by click and key, the list's boxes and buttons. After
+// every step the list shows the same rows, and 加入清单 and 撤销 are in the same state.
+const std::vector<Story>& quoteStories();
+
 } // namespace steel::testing

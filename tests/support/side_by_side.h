@@ -1,7 +1,9 @@
 // The parity check every window's test makes with the same stories.
 #pragma once
 
+#include "pages/controls.h"
 #include "pages/form_definition.h"
+#include "quote/quote_texts.h"
 #include "tests/support/headless_form.h"
 #include "tests/support/steps.h"
 #include "tests/support/user_story.h"
@@ -35,6 +37,24 @@ void playSideBySide(HeadlessForm& headless, Window& window, const Story& story,
         ASSERT_EQ(window.form.focusedControl(), headless.focusedControl());
         sameAfterStep(step);
     }
+}
+
+// The quote list's rows, 加入清单's state and tip, and the undo button's state, on a window's
+// form (with rowCount, isEnabled and tipOf) and the headless form.
+template <typename Form>
+void expectSameQuoteList(const Form& window, const HeadlessForm& headless) {
+    const ControlName list = control::quotePage::list;
+    ASSERT_EQ(window.rowCount(list), headless.rowCount(list));
+    for (int row = 0; row < headless.rowCount(list); ++row) {
+        for (int column = 0; column < int(quote::kColumnCount); ++column) {
+            EXPECT_EQ(window.itemText(list, row, column), headless.itemText(list, row, column))
+                << "row " << row << ", column " << column;
+        }
+    }
+    for (const ControlName button : {control::addToQuote, control::quotePage::undoButton}) {
+        EXPECT_EQ(window.isEnabled(button), headless.isEnabled(button)) << button;
+    }
+    EXPECT_EQ(window.tipOf(control::addToQuote), headless.tipOf(control::addToQuote));
 }
 
 } // namespace steel::testing

@@ -1,6 +1,6 @@
 // The parity stories on the headless form and on the native window under Wine, driven with
 // posted mouse and key messages: after every step every edit box holds the same text in both,
-// and the same control holds the keyboard focus.
+// and the same control holds the keyboard focus, and the quote list shows the same rows.
 #include "tests/win32/window_driver.h"
 
 #include "floating_point.h"
@@ -29,6 +29,7 @@ TEST_P(Win32Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
     ASSERT_TRUE(window.start());
 
     playSideBySide(headless, window, GetParam(), [&](const Step& step) {
+        expectSameQuoteList(window.form, headless);
         if (step.kind == Step::Button && !headless.recordedClipboard().texts.empty()) {
             EXPECT_EQ(win32::clipboardText(window.form.window()),
                       headless.recordedClipboard().texts.back());
@@ -37,6 +38,10 @@ TEST_P(Win32Parity, EveryFieldHoldsTheSameTextAfterEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, Win32Parity, ::testing::ValuesIn(parityStories()),
+                         [](const ::testing::TestParamInfo<Story>& info) {
+                             return "story" + std::to_string(info.index);
+                         });
+INSTANTIATE_TEST_SUITE_P(QuoteStories, Win32Parity, ::testing::ValuesIn(quoteStories()),
                          [](const ::testing::TestParamInfo<Story>& info) {
                              return "story" + std::to_string(info.index);
                          });

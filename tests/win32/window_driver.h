@@ -17,20 +17,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace steel::testing {
 
-// Programs and the program's end are recorded, never performed.
+// Programs, the program's end and the dialogs are recorded, never performed: the save dialog
+// answers with the test's path (empty: the user cancels), the print dialog is cancelled.
 class RecordingDesktop final : public win32::Desktop {
   public:
     void startProgram(ExternalProgram program) override { started.push_back(program); }
     void exitProgram(int code) override { exitCode = code; }
+    std::filesystem::path chooseSavePath(HWND, std::wstring_view suggestedName) override {
+        suggestedNames.emplace_back(suggestedName);
+        return savePath;
+    }
+    HDC choosePrinter(HWND) override {
+        ++printDialogs;
+        return nullptr;
+    }
 
     std::vector<ExternalProgram> started;
     std::optional<int> exitCode;
+    std::filesystem::path savePath;
+    std::vector<std::wstring> suggestedNames;
+    int printDialogs = 0;
 };
 
 class Win32Driver {
@@ -172,16 +186,18 @@ class Win32Driver {
         pump();
     }
 
-    // A key press, with Shift held when asked.
-    void key(WORD virtualKey, bool shift = false) {
+    // A key press, with Shift or Ctrl held when asked.
+    void key(WORD virtualKey, bool shift = false, bool ctrl = false) {
         BYTE keys[256]{};
         GetKeyboardState(keys);
         keys[VK_SHIFT] = shift ? 0x80 : 0;
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
         SetKeyboardState(keys);
         PostMessageW(keyboardFocus(), WM_KEYDOWN, virtualKey, 1);
         PostMessageW(keyboardFocus(), WM_KEYUP, virtualKey, 0xC0000001);
         pump();
         keys[VK_SHIFT] = 0;
+        keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
     }
 
@@ -257,11 +273,15 @@ inline void play(Win32Driver& window, const Step& step) {
     case Step::Button:
         window.clickControl(step.control);
         break;
+    case Step::AddKey:
+        window.key('J', false, true);
+        break;
     case Step::Write:
         window.form.writeText(step.control, step.text);
         break;
     case Step::Expect:
     case Step::Focus:
+    case Step::Cell:
         break;
     default:
         ADD_FAILURE() << "not a step of the native window's stories: " << describe(step);

@@ -1,0 +1,61 @@
+#include "quote_list_view.h"
+
+#include "wide_text.h"
+
+#include "pages/quote_book.h"
+#include "quote/quote_texts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace steel::win32 {
+
+void setUpQuoteList(HWND list, DpiScale scale) {
+    const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+    for (std::size_t column = 0; column < quote::kColumnCount; ++column) {
+        std::wstring title = toWide(quote::kColumnTitles[column]);
+        LVCOLUMNW item{};
+        item.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        item.fmt = column >= quote::kFirstNumberColumn ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        item.cx = scale(quote::kColumnWidths[column]);
+        item.pszText = title.data();
+        SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void showQuoteRows(HWND list, const QuoteBook* book, int selectedRow) {
+    const auto rows = book != nullptr ? static_cast<int>(book->list().size()) : 0;
+    SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows), LVSICF_NOSCROLL);
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    if (selectedRow >= 0 && selectedRow < rows) {
+        LVITEMW selected{};
+        selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        selected.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(selectedRow),
+                     reinterpret_cast<LPARAM>(&selected));
+        SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selectedRow), FALSE);
+    }
+    InvalidateRect(list, nullptr, TRUE); // the rows' texts changed, also where the count did not
+}
+
+void fillQuoteCell(NMLVDISPINFOW& request, const QuoteBook* book) {
+    LVITEMW& item = request.item;
+    if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0) {
+        return;
+    }
+    std::wstring text;
+    const std::size_t rows = book != nullptr ? book->list().size() : 0;
+    if (item.iItem >= 0 && std::size_t(item.iItem) < rows && item.iSubItem >= 0 &&
+        std::size_t(item.iSubItem) < quote::kColumnCount) {
+        const quote::Row& row = book->list().rows()[std::size_t(item.iItem)];
+        text = toWide(quote::rowTexts(row)[std::size_t(item.iSubItem)]);
+    }
+    const std::size_t kept = std::min(text.size(), std::size_t(item.cchTextMax) - 1);
+    std::copy_n(text.data(), kept, item.pszText);
+    item.pszText[kept] = L'\0';
+}
+
+} // namespace steel::win32
