@@ -6,7 +6,7 @@
 #include "group_frame.h"
 #include "looks.h"
 #include "picture_box.h"
-#include "placement.h"
+#include "pages/placement.h"
 #include "quote_view.h"
 #include "section_view.h"
 #include "tab_control.h"

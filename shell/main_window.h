@@ -7,7 +7,7 @@
 #pragma once
 
 #include "looks.h"
-#include "placement.h"
+#include "pages/placement.h"
 
 #include "pages/form_definition.h"
 

@@ -6,6 +6,9 @@ GdiCache::~GdiCache() {
     for (const auto& [key, font] : fonts_) {
         DeleteObject(font);
     }
+    for (const auto& [key, font] : systemFonts_) {
+        DeleteObject(font);
+    }
     for (const auto& [key, brush] : brushes_) {
         DeleteObject(brush);
     }
@@ -13,7 +16,7 @@ GdiCache::~GdiCache() {
 
 HFONT GdiCache::font(const LookStyle& style, DpiScale scale) {
     if (style.systemFont) {
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+        return systemFont(scale);
     }
     const auto key = std::pair{scale(style.pixelSize), style.bold};
     if (const auto found = fonts_.find(key); found != fonts_.end()) {
@@ -25,6 +28,26 @@ HFONT GdiCache::font(const LookStyle& style, DpiScale scale) {
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kHandbookFace);
     fonts_.emplace(key, font);
     return font;
+}
+
+// The system's GUI font is made for the main screen's resolution; on a screen of another
+// resolution a copy of it grows or shrinks in proportion.
+HFONT GdiCache::systemFont(DpiScale scale) {
+    auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const int systemDpi = systemDpiScale().dpi;
+    if (scale.dpi == systemDpi) {
+        return stock;
+    }
+    if (const auto found = systemFonts_.find(scale.dpi); found != systemFonts_.end()) {
+        return found->second;
+    }
+    LOGFONTW font{};
+    GetObjectW(stock, sizeof font, &font);
+    font.lfHeight = MulDiv(font.lfHeight, scale.dpi, systemDpi);
+    font.lfWidth = MulDiv(font.lfWidth, scale.dpi, systemDpi);
+    HFONT scaled = CreateFontIndirectW(&font);
+    systemFonts_.emplace(scale.dpi, scaled);
+    return scaled;
 }
 
 HBRUSH GdiCache::brush(std::uint32_t rgb) {

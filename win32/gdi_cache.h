@@ -28,13 +28,16 @@ class GdiCache {
     ~GdiCache();
 
     // The handbook face at the style's character height (scaled to the screen) and weight, or
-    // the system's GUI font, which the system scales itself.
+    // the system's GUI font at the screen's resolution.
     HFONT font(const LookStyle& style, DpiScale scale);
     // A solid brush; kNoColour gives the window's button face.
     HBRUSH brush(std::uint32_t rgb);
 
   private:
+    HFONT systemFont(DpiScale scale);
+
     std::map<std::pair<int, bool>, HFONT> fonts_;
+    std::map<int, HFONT> systemFonts_; // by resolution
     std::map<std::uint32_t, HBRUSH> brushes_;
 };
 

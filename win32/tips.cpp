@@ -46,6 +46,14 @@ void Tips::create(HWND owner, HFONT font) {
     shown_ = makeTooltip(owner, font);
 }
 
+void Tips::setFont(HFONT font) {
+    for (HWND tip : {hover_, shown_}) {
+        if (tip != nullptr) {
+            SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        }
+    }
+}
+
 void Tips::setHoverTip(HWND control, std::wstring_view text) {
     if (hover_ == nullptr) {
         return;

@@ -20,6 +20,7 @@ class Tips {
     // The tooltip windows, owned by the main window, in the font given (the system's tip font
     // may lack Chinese); the timer of the shown tip is the owner's.
     void create(HWND owner, HFONT font);
+    void setFont(HFONT font);
     // The control's hover tip from now on; lines are separated by "\n".
     void setHoverTip(HWND control, std::wstring_view text);
     // The text shown at once below the control's middle; it hides after a few seconds, or

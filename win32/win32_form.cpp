@@ -1,15 +1,18 @@
 // The native window's messages: its own and its controls', turned into calls of the event model.
 #include "win32_form.h"
 
-#include "pages/controls.h"
-#include "pages/form_definition.h"
 #include "quote_list_view.h"
 #include "resources.h"
 #include "wide_text.h"
 
+#include "pages/controls.h"
+#include "pages/form_definition.h"
+#include "pages/placement.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <string>
 
 namespace steel::win32 {
@@ -52,6 +55,25 @@ bool registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kWindowClass;
     return RegisterClassExW(&windowClass) != 0;
+}
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+// Where the window's frame goes at a scale: the described place and size, both scaled, moved
+// the least amount that brings it wholly onto the work area of the screen it would be on.
+RECT frameOnScreen(DpiScale scale) {
+    const Rect wanted{scale(kWindowFrame.left), scale(kWindowFrame.top), scale(kWindowFrame.width),
+                      scale(kWindowFrame.height)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint({wanted.left, wanted.top}, MONITOR_DEFAULTTONEAREST),
+                    &monitor);
+    const RECT& work = monitor.rcWork;
+    const Rect placed = placeOnScreen(
+        wanted, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return {placed.left, placed.top, placed.left + placed.width, placed.top + placed.height};
 }
 
 bool isPressable(ControlKind kind) {
@@ -113,9 +135,10 @@ bool Win32Form::create(HINSTANCE instance) {
     }
     const std::wstring title = toWide(kWindowTitle);
     scale_ = systemDpiScale();
-    CreateWindowExW(0, kWindowClass, title.c_str(), kWindowStyle, kWindowFrame.left,
-                    kWindowFrame.top, scale_(kWindowFrame.width), scale_(kWindowFrame.height),
-                    nullptr, nullptr, instance, this);
+    const RECT frame = frameOnScreen(scale_);
+    CreateWindowExW(0, kWindowClass, title.c_str(), kWindowStyle, frame.left, frame.top,
+                    frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
+                    this);
     if (window_ == nullptr) {
         return false;
     }
@@ -131,8 +154,41 @@ bool Win32Form::create(HINSTANCE instance) {
         tips_.setHoverTip(addButton->handle, kAddToQuoteTip);
     }
     useQuoteBook(*book_); // its rows, whether the book came before the window or after
+    // Each screen has its own resolution: the window's may not be the main screen's.
+    if (const DpiScale screen = windowDpiScale(window_); screen.dpi != scale_.dpi) {
+        applyScale(screen, frameOnScreen(screen));
+    }
     placement_ = placement();
     return true;
+}
+
+// Every control at its place and size, in fonts of its size, for the new resolution; the
+// frame as Windows proposes it. The window's own move raises nothing.
+void Win32Form::applyScale(DpiScale scale, const RECT& frame) {
+    scale_ = scale;
+    rescaleControls(built_, gdi_, scale_);
+    if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
+        tips_.setFont(gdi_.font(addButton->style, scale_));
+    }
+    // The proposed frame, grown where its borders did not grow with it (a system that scales
+    // only the client area), so that the client area holds every control.
+    RECT outer;
+    RECT client;
+    GetWindowRect(window_, &outer);
+    GetClientRect(window_, &client);
+    const Rect extent = windowControlsExtent();
+    const int width = std::max<int>(
+        frame.right - frame.left, scale_(extent.width) + (outer.right - outer.left) - client.right);
+    const int height =
+        std::max<int>(frame.bottom - frame.top,
+                      scale_(extent.height) + (outer.bottom - outer.top) - client.bottom);
+    {
+        const auto quiet = events_.quietWindow();
+        SetWindowPos(window_, nullptr, frame.left, frame.top, width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    placement_ = placement();
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void Win32Form::show(int showMode) {
@@ -195,6 +251,9 @@ LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
         handleWindowPosition();
         break;
+    case WM_DPICHANGED:
+        applyScale(DpiScale{HIWORD(wParam)}, *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_MOUSEMOVE:
         handleSurfaceMove(window_, lParam);
         return 0;

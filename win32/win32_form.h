@@ -81,6 +81,8 @@ class Win32Form final : public FormInterface {
     // The control's window, nullptr for an unknown name.
     HWND handleOf(ControlName control) const;
     std::uint32_t textColourOf(ControlName label) const;
+    // The resolution the window is laid out for.
+    int dpi() const { return scale_.dpi; }
     bool isEnabled(ControlName control) const;
     // The last tip page logic gave the control; empty when none.
     std::string tipOf(ControlName control) const;
@@ -102,6 +104,7 @@ class Win32Form final : public FormInterface {
     void handleCommand(WPARAM wParam, LPARAM lParam);
     LRESULT handleNotify(NMHDR& header);
     void handleWindowPosition();
+    void applyScale(DpiScale scale, const RECT& frame);
     void handleSurfaceMove(HWND over, LPARAM lParam);
     bool isBareSurface(POINT inWindow) const;
     void showPage();

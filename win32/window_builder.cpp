@@ -4,6 +4,7 @@
 #include "wide_text.h"
 
 #include "pages/controls.h"
+#include "quote/quote_texts.h"
 #include "sections/section_tables.h"
 
 #include <commctrl.h>
@@ -82,6 +83,27 @@ POINT originOf(std::string_view parent) {
     return origin;
 }
 
+// The control's rectangle in the window's client area, scaled to the screen.
+RECT scaledRect(const ControlDef& control, DpiScale scale) {
+    const POINT origin = originOf(control.parent);
+    const int left = scale(origin.x + control.rect.left);
+    const int top = scale(origin.y + control.rect.top);
+    return {left, top, left + scale(control.rect.width), top + scale(control.rect.height)};
+}
+
+// The columns' widths in px at 96 dpi: a section table's or the quote list's.
+std::vector<int> columnWidths(std::string_view list) {
+    std::vector<int> widths;
+    if (list == control::quotePage::list) {
+        widths.assign(quote::kColumnWidths.begin(), quote::kColumnWidths.end());
+    } else if (const SectionTable* table = findSectionTable(list)) {
+        for (const SectionColumn& column : table->columns) {
+            widths.push_back(column.width);
+        }
+    }
+    return widths;
+}
+
 void addTabPages(HWND tabControl, std::string_view name) {
     for (const TabPageDef& page : tabPagesOf(name)) {
         std::wstring title = toWide(page.title);
@@ -147,14 +169,13 @@ LRESULT CALLBACK faceFilledProcedure(HWND control, UINT message, WPARAM wParam, 
 HWND createControl(HWND window, const ControlDef& control, const LookStyle& style, int id,
                    DpiScale scale) {
     const WindowKind kind = windowKind(control, style);
-    const POINT origin = originOf(control.parent);
+    const RECT at = scaledRect(control, scale);
     const bool captioned =
         control.kind != ControlKind::TabControl && control.kind != ControlKind::ListView;
     const std::wstring text = captioned ? toWide(control.text) : std::wstring{};
     return CreateWindowExW(
         kind.exStyle, kind.className, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | kind.style,
-        scale(origin.x + control.rect.left), scale(origin.y + control.rect.top),
-        scale(control.rect.width), scale(control.rect.height), window,
+        at.left, at.top, at.right - at.left, at.bottom - at.top, window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -230,6 +251,23 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
         built.add({&control, handle, style});
     }
     putFramesBelow(built);
+}
+
+void rescaleControls(const BuiltWindow& built, GdiCache& gdi, DpiScale scale) {
+    for (const BuiltControl& control : built.controls()) {
+        const RECT at = scaledRect(*control.definition, scale);
+        SetWindowPos(control.handle, nullptr, at.left, at.top, at.right - at.left,
+                     at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control.handle, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(gdi.font(control.style, scale)), TRUE);
+        if (control.definition->kind == ControlKind::ListView) {
+            const std::vector<int> widths = columnWidths(control.definition->name);
+            for (std::size_t column = 0; column < widths.size(); ++column) {
+                SendMessageW(control.handle, LVM_SETCOLUMNWIDTH, column,
+                             MAKELPARAM(scale(widths[column]), 0));
+            }
+        }
+    }
 }
 
 void showCurrentPages(const BuiltWindow& built) {

@@ -41,6 +41,10 @@ class BuiltWindow {
 // controls and group boxes lie below the controls drawn on them.
 void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale);
 
+// Places, sizes and sets the font of every control, and sizes the tables' columns, for a
+// screen of that resolution: a window moved to a screen of another resolution.
+void rescaleControls(const BuiltWindow& built, GdiCache& gdi, DpiScale scale);
+
 // Shows the controls of each tab control's current page and hides all others.
 void showCurrentPages(const BuiltWindow& built);
 

@@ -1,7 +1,7 @@
 // Placement through group boxes, captions of edit boxes, and where a centred picture goes:
 // plain computations over the window definition.
 #include "picture_box.h"
-#include "placement.h"
+#include "pages/placement.h"
 
 #include "pages/form_definition.h"
 

@@ -3,7 +3,7 @@
 #include "tests/support/window_driver.h"
 
 #include "looks.h"
-#include "placement.h"
+#include "pages/placement.h"
 #include "start_up.h"
 
 #include "pages/form_definition.h"
