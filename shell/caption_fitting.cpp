@@ -3,6 +3,8 @@
 #include "group_frame.h"
 #include "tab_control.h"
 
+#include "pages/caption_rules.h"
+
 #include <QEvent>
 #include <QLabel>
 
@@ -16,14 +18,18 @@ namespace {
 // What a growing caption must not cover: the other controls beside it, and the window's own
 // controls drawn over the tab pages. Group box frames are drawn under everything and the
 // tab controls cover their whole pages, so neither counts.
-std::vector<QRect> obstaclesAround(const QLabel& label) {
+Rect toRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+std::vector<Rect> obstaclesAround(const QLabel& label) {
     const QWidget* parent = label.parentWidget();
-    std::vector<QRect> obstacles;
+    std::vector<Rect> obstacles;
     for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
         if (sibling != nullptr && sibling != &label &&
             dynamic_cast<const GroupFrame*>(sibling) == nullptr) {
-            obstacles.push_back(sibling->geometry());
+            obstacles.push_back(toRect(sibling->geometry()));
         }
     }
     const QWidget* window = label.window();
@@ -31,40 +37,21 @@ std::vector<QRect> obstaclesAround(const QLabel& label) {
         const auto* own = qobject_cast<const QWidget*>(object);
         if (own != nullptr && own != parent && !own->isWindow() &&
             dynamic_cast<const TabControl*>(own) == nullptr) {
-            obstacles.emplace_back(parent->mapFrom(window, own->pos()), own->size());
+            obstacles.push_back(toRect(QRect(parent->mapFrom(window, own->pos()), own->size())));
         }
     }
     return obstacles;
 }
 
-// Room from a caption's edge to the nearest obstacle ahead of it (to the right on its line,
-// or below it in its columns), or to the parent's edge.
 int roomAhead(const QLabel& label, bool downwards) {
-    const QRect own = label.geometry();
     const QWidget* parent = label.parentWidget();
-    int room = downwards ? parent->height() - own.top() : parent->width() - own.left();
-    for (const QRect& other : obstaclesAround(label)) {
-        if (downwards && other.left() < own.right() && other.right() > own.left() &&
-            other.top() >= own.bottom()) {
-            room = std::min(room, other.top() - own.top());
-        } else if (!downwards && other.top() < own.bottom() && other.bottom() > own.top() &&
-                   other.left() >= own.right()) {
-            room = std::min(room, other.left() - own.left());
-        }
-    }
-    return room;
+    return steel::roomAhead(toRect(label.geometry()), parent->width(), parent->height(),
+                            obstaclesAround(label), downwards);
 }
 
-// A text of several lines whose widest line is a little wider than its label (the substitute
-// face's Latin letters run wider than those of the face the page was laid out with) is drawn a
-// little narrower rather than broken, so that every line stays one line and keeps facing the
-// line beside it. A long line (the help text's) still wraps.
+// A text of several lines a little too wide for its label is drawn narrower (see narrowsToFit).
 void narrowToFit(QLabel& label) {
-    constexpr int kNarrowest = 85; // per cent of the normal width
     const QStringList lines = label.text().split(QLatin1Char('\n'));
-    if (!label.wordWrap() || lines.size() < 2) {
-        return;
-    }
     const auto widest = [&lines](const QFont& font) {
         const QFontMetrics metrics(font);
         int width = 0;
@@ -74,11 +61,11 @@ void narrowToFit(QLabel& label) {
         return width;
     };
     const int natural = widest(label.font());
-    if (natural <= label.width() || natural * kNarrowest > label.width() * 100) {
+    if (!narrowsToFit(label.wordWrap(), int(lines.size()), natural, label.width())) {
         return;
     }
     QFont font = label.font();
-    for (int stretch = label.width() * 100 / natural; stretch >= kNarrowest; --stretch) {
+    for (int stretch = label.width() * 100 / natural; stretch >= kNarrowestStretch; --stretch) {
         font.setStretch(stretch);
         if (widest(font) < label.width()) {
             label.setFont(font);
@@ -91,26 +78,24 @@ void narrowToFit(QLabel& label) {
 
 void fitToText(QLabel& label) {
     narrowToFit(label);
-    if (label.parentWidget() == nullptr || label.alignment().testFlag(Qt::AlignHCenter)) {
+    if (label.parentWidget() == nullptr) {
         return;
     }
+    const bool centred = label.alignment().testFlag(Qt::AlignHCenter);
     const QFontMetrics metrics(label.font());
-    if (label.wordWrap()) {
-        const int needed =
-            metrics
-                .boundingRect(QRect(0, 0, label.width(), 1 << 16), Qt::TextWordWrap, label.text())
-                .height();
-        if (needed > label.height()) {
-            label.resize(label.width(),
-                         std::max(label.height(), std::min(needed, roomAhead(label, true))));
-        }
+    const bool wraps = label.wordWrap();
+    const int needed = wraps ? metrics
+                                   .boundingRect(QRect(0, 0, label.width(), 1 << 16),
+                                                 Qt::TextWordWrap, label.text())
+                                   .height()
+                             : metrics.horizontalAdvance(label.text()) + 1;
+    const int current = wraps ? label.height() : label.width();
+    if (centred || needed <= current) {
         return;
     }
-    const int needed = metrics.horizontalAdvance(label.text()) + 1;
-    if (needed > label.width()) {
-        label.resize(std::max(label.width(), std::min(needed, roomAhead(label, false))),
-                     label.height());
-    }
+    const Rect grown =
+        grownCaption(toRect(label.geometry()), wraps, centred, needed, roomAhead(label, wraps));
+    label.resize(grown.width, grown.height);
 }
 
 bool CaptionFitter::eventFilter(QObject* watched, QEvent* event) {

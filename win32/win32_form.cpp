@@ -149,6 +149,7 @@ bool Win32Form::create(HINSTANCE instance) {
                           reinterpret_cast<DWORD_PTR>(this));
     }
     showCurrentPages(built_);
+    captions_.fitShown(window_, built_);
     if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
         tips_.create(window_, gdi_.font(addButton->style, scale_));
         tips_.setHoverTip(addButton->handle, kAddToQuoteTip);
@@ -167,6 +168,7 @@ bool Win32Form::create(HINSTANCE instance) {
 void Win32Form::applyScale(DpiScale scale, const RECT& frame) {
     scale_ = scale;
     rescaleControls(built_, gdi_, scale_);
+    captions_.forget();
     if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
         tips_.setFont(gdi_.font(addButton->style, scale_));
     }
@@ -188,6 +190,7 @@ void Win32Form::applyScale(DpiScale scale, const RECT& frame) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     placement_ = placement();
+    captions_.fitShown(window_, built_);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -525,6 +528,7 @@ bool Win32Form::isBareSurface(POINT inWindow) const {
 void Win32Form::showPage() {
     const auto quiet = events_.quietFocus();
     showCurrentPages(built_);
+    captions_.fitShown(window_, built_);
     restoreFocus();
 }
 

@@ -4,6 +4,7 @@
 // own (a page being hidden, the window being activated) are not the user's and raise nothing.
 #pragma once
 
+#include "caption_fitter.h"
 #include "clipboard.h"
 #include "desktop.h"
 #include "gdi_cache.h"
@@ -138,6 +139,7 @@ class Win32Form final : public FormInterface {
     QuoteBook ownBook_;
     QuoteBook* book_ = &ownBook_;
     Tips tips_;
+    CaptionFitter captions_;
     std::unordered_map<std::string_view, std::string> tipTexts_; // by control name
 };
 

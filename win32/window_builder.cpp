@@ -154,13 +154,14 @@ void fillSectionTable(HWND list, std::string_view name, DpiScale scale) {
 }
 
 // A group box paints only its frame and a tab control leaves its page to the background; the
-// controls over them are clipped out, so both fill themselves with the button face first.
+// controls over them are clipped out, so both fill themselves first: with their background
+// colour, else the button face (the brush comes with the subclass).
 LRESULT CALLBACK faceFilledProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR, DWORD_PTR) {
+                                     UINT_PTR, DWORD_PTR brush) {
     if (message == WM_ERASEBKGND) {
         RECT inside;
         GetClientRect(control, &inside);
-        FillRect(reinterpret_cast<HDC>(wParam), &inside, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(reinterpret_cast<HDC>(wParam), &inside, reinterpret_cast<HBRUSH>(brush));
         return 1;
     }
     return DefSubclassProc(control, message, wParam, lParam);
@@ -236,10 +237,12 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
             // The classic look (a theme name that matches none): a page in the button face, as
             // the labels on it assume, and headers on the left, which visual styles do not draw.
             SetWindowTheme(handle, L" ", L" ");
-            SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
+            SetWindowSubclass(handle, faceFilledProcedure, 0,
+                              reinterpret_cast<DWORD_PTR>(gdi.brush(kNoColour)));
             addTabPages(handle, control.name);
         } else if (control.kind == ControlKind::GroupBox) {
-            SetWindowSubclass(handle, faceFilledProcedure, 0, 0);
+            SetWindowSubclass(handle, faceFilledProcedure, 0,
+                              reinterpret_cast<DWORD_PTR>(gdi.brush(style.background)));
         } else if (control.name == control::quotePage::list) {
             setUpQuoteList(handle, scale); // its rows come from the quote list when drawn
         } else if (control.kind == ControlKind::ListView) {
@@ -248,6 +251,9 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
             // The largest limit: a paste is never cut short (the default stops at 32767).
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
         }
+        // A later control lies over an earlier one it overlaps (a child window is made below
+        // its older siblings); frames go below all of them next.
+        SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         built.add({&control, handle, style});
     }
     putFramesBelow(built);

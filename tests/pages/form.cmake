@@ -2,3 +2,4 @@ kestrun_test(form_definition_tests ${CMAKE_CURRENT_LIST_DIR}/form_definition_tes
 kestrun_test(headless_form_tests ${CMAKE_CURRENT_LIST_DIR}/headless_form_test.cpp)
 kestrun_test(definition_integrity_test ${CMAKE_CURRENT_LIST_DIR}/definition_integrity_test.cpp)
 kestrun_test(event_model_tests ${CMAKE_CURRENT_LIST_DIR}/event_model_test.cpp)
+kestrun_test(caption_rules_tests ${CMAKE_CURRENT_LIST_DIR}/caption_rules_test.cpp)

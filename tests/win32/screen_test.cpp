@@ -92,6 +92,9 @@ TEST(Win32Screen, AScreenOfAnotherResolutionShowsTheWindowEnlarged) {
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(was.area.left, MulDiv(old.area.left, 3, 2));
         EXPECT_EQ(was.area.top, MulDiv(old.area.top, 3, 2));
+        if (findControl(name)->kind == ControlKind::Label) {
+            continue; // a caption grows to its text in the new fonts: checked at 96 again below
+        }
         EXPECT_NEAR(was.area.right - was.area.left, MulDiv(old.area.right - old.area.left, 3, 2),
                     1);
         EXPECT_NEAR(was.area.bottom - was.area.top, MulDiv(old.area.bottom - old.area.top, 3, 2),
@@ -111,6 +114,37 @@ TEST(Win32Screen, AScreenOfAnotherResolutionShowsTheWindowEnlarged) {
         EXPECT_TRUE(EqualRect(&now.area, &before.at(name).area));
         EXPECT_EQ(now.fontHeight, before.at(name).fontHeight);
     }
+}
+
+// 关于's pages under a substitute face whose Latin letters run wider than the designed face's:
+// the follow caption's lines are drawn small enough to stay one line each, and the company's
+// name, laid over the end of its caption, lies above it (a later control over an earlier one).
+TEST(Win32Screen, CaptionsKeepTheirLinesAndLaterControlsLieOverEarlierOnes) {
+    Win32Driver window;
+    ASSERT_TRUE(window.start());
+    window.clickTab(control::mainTabs, 13);
+    const HWND follow = window.control("标签131");
+    HDC dc = GetDC(follow);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(follow, WM_GETFONT, 0, 0)));
+    RECT area;
+    GetClientRect(follow, &area);
+    for (const wchar_t* line : {L"关注Brisel网公众号", L"获取更多资讯"}) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line, static_cast<int>(wcslen(line)), &size);
+        EXPECT_LT(size.cx, area.right) << "a line of the caption breaks";
+    }
+    SelectObject(dc, old);
+    ReleaseDC(follow, dc);
+
+    window.clickTab(control::aboutTabs, 2);
+    const HWND company = window.control(control::about::companyLink);
+    bool above = false;
+    for (HWND below = GetWindow(company, GW_HWNDNEXT); below != nullptr;
+         below = GetWindow(below, GW_HWNDNEXT)) {
+        above = above || below == window.control("标签41");
+    }
+    EXPECT_TRUE(above) << "the company's name lies under its caption's end";
 }
 
 } // namespace

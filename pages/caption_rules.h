@@ -1,0 +1,31 @@
+// How a caption fits its text. A caption is laid out for the face the window was designed
+// with; where the installed face's glyphs run larger, its text would be cut. The window
+// measures its text in its own fonts; these rules decide what becomes of the caption.
+#pragma once
+
+#include "form_definition.h"
+
+#include <span>
+
+namespace steel {
+
+// The narrowest a text may be drawn, in per cent of its normal width.
+inline constexpr int kNarrowestStretch = 80;
+
+// Whether a wrapped caption of several lines, whose widest line is `widest` px against its
+// `width`, is drawn a little narrower rather than broken (the substitute face's Latin letters
+// run wider than those of the designed face): only when it is too wide by no more than
+// kNarrowestStretch cures. A long line (the help text's) still wraps.
+bool narrowsToFit(bool wraps, int lines, int widest, int width);
+
+// Room from a caption's edge to the nearest obstacle ahead of it (to the right on its line, or
+// below it in its columns), or to its parent's edge. Rectangles share the parent's coordinates.
+int roomAhead(const Rect& caption, int parentWidth, int parentHeight,
+              std::span<const Rect> obstacles, bool downwards);
+
+// The caption's rectangle for a text that needs `needed` px (its width for one line; its
+// height at the caption's width when it wraps): grown into the room ahead only, never over
+// another control, never shrunk. A centred caption keeps its rectangle.
+Rect grownCaption(const Rect& caption, bool wraps, bool centred, int needed, int room);
+
+} // namespace steel

@@ -1,0 +1,76 @@
+// The caption rules as tables of cases: when a caption is drawn narrower, how far it may grow,
+// and what it becomes.
+#include "pages/caption_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace steel {
+namespace {
+
+TEST(CaptionRules, OnlyAWrappedCaptionOfSeveralLinesALittleTooWideIsNarrowed) {
+    struct Case {
+        bool wraps;
+        int lines;
+        int widest;
+        int width;
+        bool narrowed;
+    };
+    const Case cases[] = {
+        {true, 7, 117, 102, true},   // 87 %: drawn narrower
+        {true, 7, 125, 102, true},   // 81.6 %
+        {true, 7, 128, 102, false},  // 79.7 %: too far, it wraps
+        {true, 3, 100, 110, false},  // fits already
+        {true, 1, 120, 110, false},  // one line wraps or grows instead
+        {false, 3, 120, 110, false}, // not a wrapping caption
+        {true, 2, 100, 80, true},    // exactly the narrowest
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(narrowsToFit(c.wraps, c.lines, c.widest, c.width), c.narrowed)
+            << c.widest << " in " << c.width;
+    }
+}
+
+TEST(CaptionRules, RoomReachesTheNearestObstacleAheadOrTheParentsEdge) {
+    const Rect caption{30, 120, 88, 24};
+    const std::vector<Rect> obstacles{
+        {200, 110, 50, 20}, // ahead on the line
+        {150, 300, 50, 20}, // below, but not under the caption's columns
+        {40, 200, 30, 20},  // below, in its columns
+        {10, 120, 10, 24},  // behind it
+    };
+    EXPECT_EQ(roomAhead(caption, 540, 328, obstacles, false), 170);
+    EXPECT_EQ(roomAhead(caption, 540, 328, obstacles, true), 80);
+    EXPECT_EQ(roomAhead(caption, 540, 328, {}, false), 510);
+    EXPECT_EQ(roomAhead(caption, 540, 328, {}, true), 208);
+}
+
+TEST(CaptionRules, ACaptionGrowsIntoTheRoomOnlyAndNeverShrinks) {
+    const Rect caption{30, 120, 88, 24};
+    struct Case {
+        bool wraps;
+        bool centred;
+        int needed;
+        int room;
+        Rect result;
+    };
+    const Case cases[] = {
+        {false, false, 100, 170, {30, 120, 100, 24}}, // a line grows to the right
+        {false, false, 200, 170, {30, 120, 170, 24}}, // up to the obstacle
+        {false, false, 60, 170, {30, 120, 88, 24}},   // never shrinks
+        {true, false, 40, 80, {30, 120, 88, 40}},     // a wrapped one grows downwards
+        {true, false, 90, 30, {30, 120, 88, 30}},
+        {false, true, 200, 170, {30, 120, 88, 24}}, // a centred one keeps its rectangle
+    };
+    for (const Case& c : cases) {
+        const Rect grown = grownCaption(caption, c.wraps, c.centred, c.needed, c.room);
+        EXPECT_EQ(grown.left, c.result.left);
+        EXPECT_EQ(grown.top, c.result.top);
+        EXPECT_EQ(grown.width, c.result.width) << c.needed << " in room " << c.room;
+        EXPECT_EQ(grown.height, c.result.height) << c.needed << " in room " << c.room;
+    }
+}
+
+} // namespace
+} // namespace steel

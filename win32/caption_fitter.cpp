@@ -1,0 +1,195 @@
+#include "caption_fitter.h"
+
+#include "wide_text.h"
+
+#include "pages/caption_rules.h"
+#include "pages/placement.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace steel::win32 {
+
+namespace {
+
+// A control's rectangle in the window's client area.
+RECT clientRectOf(HWND window, HWND control) {
+    RECT area;
+    GetWindowRect(control, &area);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// The area a label's page offers it, in client coordinates: the page of its tab control below
+// the headers, or the window's client area.
+RECT pageArea(HWND window, const BuiltWindow& built, std::string_view parent) {
+    if (const BuiltControl* tabs = built.find(parent)) {
+        RECT area = clientRectOf(window, tabs->handle);
+        SendMessageW(tabs->handle, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+        return area;
+    }
+    RECT client;
+    GetClientRect(window, &client);
+    return client;
+}
+
+Rect relativeTo(const RECT& area, const RECT& origin) {
+    return {area.left - origin.left, area.top - origin.top, area.right - area.left,
+            area.bottom - area.top};
+}
+
+// What a growing label must not cover: the controls beside it on its page, and the window's
+// own controls over the pages. Group boxes lie under everything and tab controls cover whole
+// pages, so neither counts.
+std::vector<Rect> obstaclesAround(HWND window, const BuiltWindow& built, const BuiltControl& label,
+                                  const RECT& origin) {
+    const Placement own = placementOf(*label.definition);
+    std::vector<Rect> obstacles;
+    for (const BuiltControl& other : built.controls()) {
+        if (&other == &label) {
+            continue;
+        }
+        const Placement place = placementOf(*other.definition);
+        const ControlKind kind = other.definition->kind;
+        const bool sibling =
+            place.parent == own.parent && place.page == own.page && kind != ControlKind::GroupBox;
+        const bool overPages = place.parent.empty() && !own.parent.empty() &&
+                               kind != ControlKind::TabControl && kind != ControlKind::GroupBox;
+        if (sibling || overPages) {
+            obstacles.push_back(relativeTo(clientRectOf(window, other.handle), origin));
+        }
+    }
+    return obstacles;
+}
+
+// The text's lines, without their line ends (a caption's lines end in CR LF).
+std::vector<std::wstring> linesOf(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    for (std::wstring& line : lines) {
+        if (!line.empty() && line.back() == L'\r') {
+            line.pop_back();
+        }
+    }
+    return lines;
+}
+
+int widestLine(HDC dc, const std::vector<std::wstring>& lines) {
+    int widest = 0;
+    for (const std::wstring& line : lines) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    return widest;
+}
+
+} // namespace
+
+CaptionFitter::~CaptionFitter() {
+    for (const auto& [key, font] : narrowFonts_) {
+        DeleteObject(font);
+    }
+}
+
+void CaptionFitter::fitShown(HWND window, const BuiltWindow& built) {
+    for (const BuiltControl& control : built.controls()) {
+        if (control.definition->kind == ControlKind::Label &&
+            (GetWindowLongW(control.handle, GWL_STYLE) & WS_VISIBLE) != 0 &&
+            fitted_.insert(control.handle).second) {
+            fit(window, built, control);
+        }
+    }
+}
+
+// The font drawn at that per cent of its width: its glyphs narrower where the font can be
+// stretched, else the whole font that much smaller (a face drawn from bitmaps keeps its width).
+HFONT CaptionFitter::narrowed(HFONT font, int stretch) {
+    const auto key = std::pair{font, stretch};
+    if (const auto found = narrowFonts_.find(key); found != narrowFonts_.end()) {
+        return found->second;
+    }
+    LOGFONTW shape{};
+    GetObjectW(font, sizeof shape, &shape);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    const auto widthOf = [screen](HFONT candidate) {
+        SelectObject(screen, candidate);
+        SIZE size{};
+        GetTextExtentPoint32W(screen, L"钢M", 2, &size);
+        return size.cx;
+    };
+    const LONG normal = widthOf(font);
+    shape.lfWidth = std::max(1, MulDiv(metrics.tmAveCharWidth, stretch, 100));
+    HFONT narrow = CreateFontIndirectW(&shape);
+    if (widthOf(narrow) >= normal) {
+        DeleteObject(narrow);
+        shape.lfWidth = 0;
+        shape.lfHeight = MulDiv(shape.lfHeight, stretch, 100);
+        narrow = CreateFontIndirectW(&shape);
+    }
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    narrowFonts_.emplace(key, narrow);
+    return narrow;
+}
+
+void CaptionFitter::fit(HWND window, const BuiltWindow& built, const BuiltControl& label) {
+    const ControlDef& definition = *label.definition;
+    const std::wstring text = toWide(definition.text);
+    const std::vector<std::wstring> lines = linesOf(text);
+    RECT area = clientRectOf(window, label.handle);
+    const int width = area.right - area.left;
+    HDC dc = GetDC(label.handle);
+    auto font = reinterpret_cast<HFONT>(SendMessageW(label.handle, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font);
+
+    const int natural = widestLine(dc, lines);
+    if (narrowsToFit(definition.wrap, static_cast<int>(lines.size()), natural, width)) {
+        for (int stretch = width * 100 / natural; stretch >= kNarrowestStretch; --stretch) {
+            HFONT narrow = narrowed(font, stretch);
+            SelectObject(dc, narrow);
+            if (widestLine(dc, lines) < width) {
+                font = narrow;
+                SendMessageW(label.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+                break;
+            }
+            SelectObject(dc, font);
+        }
+    }
+    SelectObject(dc, font);
+    int needed = widestLine(dc, lines) + 1;
+    if (definition.wrap) {
+        RECT measured{0, 0, width, 0};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+        needed = measured.bottom;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(label.handle, dc);
+
+    const bool centred = definition.align == Align::Centre;
+    const int current = definition.wrap ? area.bottom - area.top : width;
+    if (centred || needed <= current) {
+        return;
+    }
+    const std::string_view parent = placementOf(definition).parent;
+    const RECT origin = pageArea(window, built, parent);
+    const Rect caption = relativeTo(area, origin);
+    const int room = roomAhead(caption, origin.right - origin.left, origin.bottom - origin.top,
+                               obstaclesAround(window, built, label, origin), definition.wrap);
+    const Rect grown = grownCaption(caption, definition.wrap, centred, needed, room);
+    SetWindowPos(label.handle, nullptr, 0, 0, grown.width, grown.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace steel::win32
