@@ -33,6 +33,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
       cat "$log" >&2
       exit 1
     fi
+    # Windows links its GUI font (Tahoma) to a Chinese face for the characters it lacks; here
+    # that face is the Song face installed for Linux, so text in the system's font is readable.
+    song=$(fc-match -f '%{file}|%{family[0]}' ':lang=zh-cn' 2>/dev/null || true)
+    if [ -n "$song" ]; then
+      "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+        /v Tahoma /t REG_MULTI_SZ /d "$(basename "${song%%|*}"),${song#*|}" /f >>"$log" 2>&1 || true
+    fi
     "$(dirname "$wine")/wineserver" -w 2>/dev/null || true
   fi
   exec 9>&-
