@@ -33,6 +33,14 @@ Function .onInit
   ClearErrors
   ${GetOptions} $0 "/AllUsers" $1
   ${IfNot} ${Errors}
+    ; Program Files takes an elevated installer; without one, say so rather than fail later.
+    UserInfo::GetAccountType
+    Pop $2
+    ${If} $2 != "Admin"
+      MessageBox MB_ICONSTOP "安装给所有用户需要以管理员身份运行安装程序。" /SD IDOK
+      SetErrorLevel 740 ; ERROR_ELEVATION_REQUIRED
+      Quit
+    ${EndIf}
     StrCpy $AllUsers 1
     SetShellVarContext all
     StrCpy $INSTDIR "$PROGRAMFILES64\${NAME}"
