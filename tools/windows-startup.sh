@@ -2,11 +2,12 @@
 # Start-up benchmark of the native window under Wine: the program and an empty Win32 window of
 # the same size, each started in turn until its window is shown (polled on the display), with
 # the resident memory of the program's process once shown. Medians printed, in milliseconds.
-# Needs tools/windows.sh first. Usage: tools/windows-startup.sh [runs, default 9]
+# The program measured is the one shipped (build-windows/package/, without debugging
+# information, which Wine would otherwise read into memory). Needs tools/windows.sh first. Usage: tools/windows-startup.sh [runs, default 9]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-9}
-program=build-windows/win32/kestrun.exe
+program=build-windows/package/kestrun.exe # as shipped: without debugging information
 empty=build-windows/win32/kestrun_empty_window.exe
 for file in "$program" "$empty"; do
   [ -f "$file" ] || { echo "missing $file: run tools/windows.sh first" >&2; exit 1; }
@@ -52,4 +53,4 @@ program_rss=$(cut -d' ' -f2 "$KESTRUN_WINEPREFIX.program" | median)
 empty_rss=$(cut -d' ' -f2 "$KESTRUN_WINEPREFIX.empty" | median)
 echo "empty Win32 window: ${empty_ms} ms to shown, ${empty_rss} KB resident"
 echo "kestrun.exe:        ${program_ms} ms to shown, ${program_rss} KB resident"
-echo "kestrun.exe size:   $(stat -c %s "$program") bytes ($(stat -c %s build-windows/package/kestrun.exe 2>/dev/null || echo '?') stripped)"
+echo "kestrun.exe size:   $(stat -c %s "$program") bytes"

@@ -1,5 +1,6 @@
 #include "quote_list_view.h"
 
+#include "table_cells.h"
 #include "wide_text.h"
 
 #include "pages/quote_book.h"
@@ -42,20 +43,15 @@ void showQuoteRows(HWND list, const QuoteBook* book, int selectedRow) {
 }
 
 void fillQuoteCell(NMLVDISPINFOW& request, const QuoteBook* book) {
-    LVITEMW& item = request.item;
-    if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0) {
-        return;
-    }
-    std::wstring text;
+    const LVITEMW& item = request.item;
     const std::size_t rows = book != nullptr ? book->list().size() : 0;
+    std::string text;
     if (item.iItem >= 0 && std::size_t(item.iItem) < rows && item.iSubItem >= 0 &&
         std::size_t(item.iSubItem) < quote::kColumnCount) {
         const quote::Row& row = book->list().rows()[std::size_t(item.iItem)];
-        text = toWide(quote::rowTexts(row)[std::size_t(item.iSubItem)]);
+        text = quote::rowTexts(row)[std::size_t(item.iSubItem)];
     }
-    const std::size_t kept = std::min(text.size(), std::size_t(item.cchTextMax) - 1);
-    std::copy_n(text.data(), kept, item.pszText);
-    item.pszText[kept] = L'\0';
+    copyCellText(request.item, text);
 }
 
 } // namespace steel::win32

@@ -1,6 +1,6 @@
-// The quote list as a report list view that keeps no rows of its own (owner data): the view asks
-// for a cell's text when it draws the cell, and the text is made from the book's row then, so
-// ten thousand rows cost nothing until they scroll into sight.
+// The quote list as a report list view that keeps no rows of its own (owner data, as every
+// table): the view asks for a cell's text when it draws the cell, and the text is made from
+// the book's row then, so ten thousand rows cost nothing until they scroll into sight.
 #pragma once
 
 #include "dpi_scale.h"
@@ -15,8 +15,9 @@ class QuoteBook;
 
 namespace steel::win32 {
 
-// The list view's own styles beside those of every table.
-inline constexpr DWORD kQuoteListStyle = LVS_OWNERDATA | LVS_SHOWSELALWAYS;
+// The list view's own style beside those of every table: the selected row stays marked while
+// its count and price are typed below.
+inline constexpr DWORD kQuoteListStyle = LVS_SHOWSELALWAYS;
 
 // Titles and sizes the columns; whole rows are selected, one at a time.
 void setUpQuoteList(HWND list, DpiScale scale);

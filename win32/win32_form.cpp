@@ -3,11 +3,13 @@
 
 #include "quote_list_view.h"
 #include "resources.h"
+#include "table_cells.h"
 #include "wide_text.h"
 
 #include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "pages/placement.h"
+#include "sections/section_tables.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -143,12 +145,7 @@ bool Win32Form::create(HINSTANCE instance) {
         return false;
     }
     clipboard_.setOwner(window_);
-    buildControls(window_, gdi_, built_, scale_);
-    for (const BuiltControl& control : built_.controls()) {
-        SetWindowSubclass(control.handle, controlProcedure, kSubclassId,
-                          reinterpret_cast<DWORD_PTR>(this));
-    }
-    showCurrentPages(built_);
+    buildStep(BuildStep::StartPages);
     captions_.fitShown(window_, built_);
     if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
         tips_.create(window_, gdi_.font(addButton->style, scale_));
@@ -203,6 +200,22 @@ void Win32Form::show(int showMode) {
     placement_ = placement();
     tray_.install(window_, reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM)));
     events_.windowShown(*this);
+    // The pages not shown yet, after the first paint and before the user's first input.
+    PostMessageW(window_, kBuildRemainingPages, 0, 0);
+}
+
+// Builds the step's controls, routes their messages here and shows those on current pages.
+void Win32Form::buildStep(BuildStep step) {
+    const std::size_t first = built_.controls().size();
+    buildControls(window_, gdi_, built_, scale_, step);
+    for (std::size_t index = first; index < built_.controls().size(); ++index) {
+        SetWindowSubclass(built_.controls()[index].handle, controlProcedure, kSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+    showCurrentPages(built_);
+    if (step == BuildStep::RemainingPages) {
+        useQuoteBook(*book_); // the list's rows, now that its view is there
+    }
 }
 
 // --- messages ---
@@ -259,6 +272,12 @@ LRESULT Win32Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_MOUSEMOVE:
         handleSurfaceMove(window_, lParam);
+        return 0;
+    case kBuildRemainingPages:
+        if (!remainingBuilt_) {
+            remainingBuilt_ = true;
+            buildStep(BuildStep::RemainingPages);
+        }
         return 0;
     case kTrayMessage:
         for (const Event event : trayEventsOf(lParam)) {
@@ -451,7 +470,11 @@ LRESULT Win32Form::handleNotify(NMHDR& header) {
             raise(name, Event::RowClicked); // after the click has updated the selection
             break;
         case LVN_GETDISPINFOW:
-            fillQuoteCell(reinterpret_cast<NMLVDISPINFOW&>(header), book_);
+            if (name == control::quotePage::list) {
+                fillQuoteCell(reinterpret_cast<NMLVDISPINFOW&>(header), book_);
+            } else {
+                fillSectionCell(reinterpret_cast<NMLVDISPINFOW&>(header), findSectionTable(name));
+            }
             break;
         case LVN_ODFINDITEMW:
             return -1; // a typed character finds no row: rows are chosen by click and arrows

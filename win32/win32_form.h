@@ -106,6 +106,9 @@ class Win32Form final : public FormInterface {
     LRESULT handleNotify(NMHDR& header);
     void handleWindowPosition();
     void applyScale(DpiScale scale, const RECT& frame);
+    void buildStep(BuildStep step);
+
+    static constexpr UINT kBuildRemainingPages = WM_APP + 2;
     void handleSurfaceMove(HWND over, LPARAM lParam);
     bool isBareSurface(POINT inWindow) const;
     void showPage();
@@ -134,6 +137,7 @@ class Win32Form final : public FormInterface {
     HWND focusHolder_ = nullptr; // the control with the keyboard focus, kept while inactive
     HWND pressed_ = nullptr;     // a button, check box, label or picture under a held button
     int writing_ = 0;            // programmatic writes in progress: their changes are silent
+    bool remainingBuilt_ = false;
     Placement placement_;
     DpiScale scale_;
     QuoteBook ownBook_;

@@ -53,8 +53,9 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
     case ControlKind::EditBox:
         return {WC_EDITW, editStyle(style), edge};
     case ControlKind::ListView:
+        // Every table keeps no rows of its own: it asks for a cell when it draws it.
         return {WC_LISTVIEWW,
-                LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | WS_TABSTOP |
+                LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDATA | WS_TABSTOP |
                     (control.name == control::quotePage::list ? kQuoteListStyle : 0u),
                 WS_EX_CLIENTEDGE};
     case ControlKind::Picture:
@@ -128,28 +129,13 @@ void addTableColumns(HWND list, const SectionTable& table, DpiScale scale) {
     }
 }
 
-void addTableRows(HWND list, const SectionTable& table) {
-    const int columns = static_cast<int>(table.columns.size());
-    for (int row = 0; row < table.rowCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            std::wstring text = toWide(table.cell(row, column));
-            LVITEMW item{};
-            item.mask = LVIF_TEXT;
-            item.iItem = row;
-            item.iSubItem = column;
-            item.pszText = text.data();
-            const UINT message = column == 0 ? LVM_INSERTITEMW : LVM_SETITEMW;
-            SendMessageW(list, message, 0, reinterpret_cast<LPARAM>(&item));
-        }
-    }
-}
-
-void fillSectionTable(HWND list, std::string_view name, DpiScale scale) {
+// The table's columns and its number of rows; the rows' cells are asked for when drawn.
+void setUpSectionTable(HWND list, std::string_view name, DpiScale scale) {
     const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
     if (const SectionTable* table = findSectionTable(name)) {
         addTableColumns(list, *table, scale);
-        addTableRows(list, *table);
+        SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(table->rowCount()), 0);
     }
 }
 
@@ -224,11 +210,26 @@ const BuiltControl* BuiltWindow::find(HWND handle) const {
     return found == byHandle_.end() ? nullptr : &controls_[found->second];
 }
 
-void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale) {
-    int id = kFirstControlId;
-    for (const ControlDef& control : controlDefinitions()) {
+void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale, BuildStep step) {
+    const auto onStartPages = [](const ControlDef& control) {
+        return control.kind == ControlKind::TabControl ||
+               liesOnShownPages(control.name, [](std::string_view) { return 0; });
+    };
+    const auto& definitions = controlDefinitions();
+    std::vector<HWND> handles(definitions.size());
+    // A child window is made below its older siblings, and a later control of the definition
+    // lies over an earlier one it overlaps: so they are made from the last to the first.
+    for (std::size_t index = definitions.size(); index-- > 0;) {
+        const ControlDef& control = definitions[index];
+        if (onStartPages(control) == (step == BuildStep::StartPages)) {
+            const int id = kFirstControlId + static_cast<int>(index);
+            handles[index] = createControl(window, control, effectiveStyle(control), id, scale);
+        }
+    }
+    for (std::size_t index = 0; index < definitions.size(); ++index) {
+        const ControlDef& control = definitions[index];
         const LookStyle style = effectiveStyle(control);
-        HWND handle = createControl(window, control, style, id++, scale);
+        HWND handle = handles[index];
         if (handle == nullptr) {
             continue;
         }
@@ -244,16 +245,13 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
             SetWindowSubclass(handle, faceFilledProcedure, 0,
                               reinterpret_cast<DWORD_PTR>(gdi.brush(style.background)));
         } else if (control.name == control::quotePage::list) {
-            setUpQuoteList(handle, scale); // its rows come from the quote list when drawn
+            setUpQuoteList(handle, scale); // its rows come from the quote list
         } else if (control.kind == ControlKind::ListView) {
-            fillSectionTable(handle, control.name, scale);
+            setUpSectionTable(handle, control.name, scale);
         } else if (control.kind == ControlKind::EditBox) {
             // The largest limit: a paste is never cut short (the default stops at 32767).
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
         }
-        // A later control lies over an earlier one it overlaps (a child window is made below
-        // its older siblings); frames go below all of them next.
-        SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         built.add({&control, handle, style});
     }
     putFramesBelow(built);
@@ -284,7 +282,9 @@ void showCurrentPages(const BuiltWindow& built) {
     };
     for (const BuiltControl& control : built.controls()) {
         const bool shown = liesOnShownPages(control.definition->name, currentPage);
-        ShowWindow(control.handle, shown ? SW_SHOWNA : SW_HIDE);
+        if (((GetWindowLongW(control.handle, GWL_STYLE) & WS_VISIBLE) != 0) != shown) {
+            ShowWindow(control.handle, shown ? SW_SHOWNA : SW_HIDE);
+        }
     }
 }
 

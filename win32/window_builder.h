@@ -36,16 +36,21 @@ class BuiltWindow {
     std::unordered_map<HWND, std::size_t> byHandle_;
 };
 
-// Every control as a child of the window, placed in the window's client coordinates and
-// scaled to the screen. Tab
-// controls and group boxes lie below the controls drawn on them.
-void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale);
+// The two steps of building the window: first what shows at start (every tab control, the
+// window's own controls and those on the first page of every tab control), then the rest.
+enum class BuildStep { StartPages, RemainingPages };
+
+// The step's controls as children of the window, placed in the window's client coordinates and
+// scaled to the screen. Tab controls and group boxes lie below the controls drawn on them, and
+// a later control of the definition over an earlier one it overlaps.
+void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale, BuildStep step);
 
 // Places, sizes and sets the font of every control, and sizes the tables' columns, for a
 // screen of that resolution: a window moved to a screen of another resolution.
 void rescaleControls(const BuiltWindow& built, GdiCache& gdi, DpiScale scale);
 
-// Shows the controls of each tab control's current page and hides all others.
+// Shows the controls of each tab control's current page and hides all others; a control
+// already shown or hidden as it should be is left alone.
 void showCurrentPages(const BuiltWindow& built);
 
 // Text colour, background and brush for a WM_CTLCOLOR* message; nullptr for a control that
