@@ -5,7 +5,10 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace steel {
 
@@ -131,9 +134,54 @@ void SectionView::focusOutEvent(QFocusEvent* event) {
 }
 
 // The focus is plain to see also while no row is selected.
-void SectionView::paintEvent(QPaintEvent* event) {
+SectionView::Look SectionView::look() const {
+    return {verticalScrollBar()->value(),
+            horizontalScrollBar()->value(),
+            selectedRow(),
+            currentIndex().row(),
+            isEnabled(),
+            viewport()->size(),
+            palette().cacheKey(),
+            devicePixelRatioF()};
+}
+
+// The whole rows area (a page shown anew) as drawn for the same look. The table's cells never
+// change, so the look is all that can make the picture stale. Otherwise the rows are drawn
+// directly, and once the window is idle a stale picture is drawn anew for the next time, off
+// the path of the user's action.
+void SectionView::paintRows(QPaintEvent* event) {
+    const bool whole = event->region().contains(viewport()->rect());
+    if (!drawingRows_ && whole && !rows_.isNull() && look() == rowsLook_) {
+        QPainter painter(viewport());
+        painter.drawPixmap(0, 0, rows_);
+        return;
+    }
     QTableView::paintEvent(event);
-    if (!hasFocus()) {
+    if (!drawingRows_ && !redrawQueued_) {
+        redrawQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            redrawQueued_ = false;
+            if (isVisible() && (rows_.isNull() || !(look() == rowsLook_))) {
+                drawRowsPicture();
+            }
+        });
+    }
+}
+
+void SectionView::drawRowsPicture() {
+    const Look now = look();
+    rows_ = QPixmap(now.size * now.pixelRatio);
+    rows_.setDevicePixelRatio(now.pixelRatio);
+    rows_.fill(viewport()->palette().color(viewport()->backgroundRole()));
+    drawingRows_ = true;
+    viewport()->render(&rows_, QPoint(), QRegion(), QWidget::RenderFlags());
+    drawingRows_ = false;
+    rowsLook_ = now;
+}
+
+void SectionView::paintEvent(QPaintEvent* event) {
+    paintRows(event);
+    if (drawingRows_ || !hasFocus()) {
         return;
     }
     constexpr qreal kWidth = 2;

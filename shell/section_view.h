@@ -5,6 +5,7 @@
 
 #include "sections/section_tables.h"
 
+#include <QPixmap>
 #include <QTableView>
 
 #include <functional>
@@ -34,9 +35,30 @@ class SectionView final : public QTableView {
   private:
     void showSelection(bool shown);
 
+    // What the rows area shows: while it is unchanged, the drawn rows are shown again from a
+    // picture of them (a page shown anew draws its table without laying out a cell).
+    struct Look {
+        int top = 0;
+        int left = 0;
+        int selected = -1;
+        int current = -1;
+        bool enabled = true;
+        QSize size;
+        qint64 palette = 0;
+        qreal pixelRatio = 1;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+    void paintRows(QPaintEvent* event);
+    void drawRowsPicture();
+
     const SectionTable& table_;
     QColor highlight_;
     QColor highlightedText_;
+    QPixmap rows_;
+    Look rowsLook_;
+    bool drawingRows_ = false;
+    bool redrawQueued_ = false;
 };
 
 } // namespace steel
