@@ -10,6 +10,7 @@
 #include "pages/quote_page.h"
 #include "quote/quote_store.h"
 #include "quote/quote_texts.h"
+#include "tests/support/quote_steps.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -32,28 +33,6 @@ std::filesystem::path pathOf(const QTemporaryDir& dir) {
     return std::filesystem::path(dir.path().toStdU16String());
 }
 
-QuoteBook openBook(const std::filesystem::path& folder) {
-    return QuoteBook(folder, std::chrono::system_clock::now());
-}
-
-void play(WindowDriver& window, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        testing::play(window, step);
-    }
-}
-
-// Two plates of the default size, one and two pieces, then the list page.
-std::vector<Step> twoPlates() {
-    return {pressAddKey(),
-            press(kTab),
-            press(kTab),
-            press(kTab),
-            type("2"),
-            pressAddKey(),
-            clickTab(control::mainTabs, 12),
-            clickTab(control::toolTabs, 2)};
-}
-
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -68,7 +47,7 @@ TEST_F(QuoteListWindow, ExportWritesTheCsvAtThePathChosen) {
     ASSERT_TRUE(folder.isValid());
     WindowDriver window;
     ASSERT_TRUE(window.start());
-    play(window, twoPlates());
+    playSteps(window, twoPlates());
     window.clickControl(page::exportButton); // cancelled: nothing written
     window.quoteOutput.savePath = folder.filePath(QStringLiteral("报价.csv"));
     window.clickControl(page::exportButton);
@@ -88,7 +67,7 @@ TEST_F(QuoteListWindow, PrintShowsThePreviewThatWritesAPdf) {
     ASSERT_TRUE(folder.isValid());
     WindowDriver window;
     ASSERT_TRUE(window.start());
-    play(window, twoPlates());
+    playSteps(window, twoPlates());
     window.quoteOutput.pdfPath = folder.filePath(QStringLiteral("list.pdf"));
     window.clickControl(page::printButton);
     EXPECT_EQ(window.quoteOutput.previews, 1);
@@ -108,8 +87,8 @@ TEST_F(QuoteListWindow, TheListSurvivesARestartInTheApplicationDataFolder) {
         WindowDriver window;
         window.form.useQuoteBook(book);
         ASSERT_TRUE(window.start());
-        play(window, twoPlates());
-        play(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
+        playSteps(window, twoPlates());
+        playSteps(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
         EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
     }
     {
@@ -118,7 +97,7 @@ TEST_F(QuoteListWindow, TheListSurvivesARestartInTheApplicationDataFolder) {
         WindowDriver window;
         window.form.useQuoteBook(book);
         ASSERT_TRUE(window.start());
-        play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+        playSteps(window, toListPage());
         EXPECT_EQ(window.form.rowCount(page::list), 2);
         EXPECT_EQ(window.form.itemText(page::list, 1, 5), "4000.00");
         EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
@@ -142,7 +121,7 @@ TEST_F(QuoteListWindow, ADamagedFileIsSetAsideAndTheListPageSaysSo) {
     WindowDriver window;
     window.form.useQuoteBook(book);
     ASSERT_TRUE(window.start());
-    play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    playSteps(window, toListPage());
     EXPECT_EQ(window.form.rowCount(page::list), 0);
     const std::string note = window.form.readText(page::note);
     EXPECT_NE(note.find("损坏"), std::string::npos) << note;
@@ -160,7 +139,8 @@ TEST_F(QuoteListWindow, ASecondCopyOpensTheListReadOnlyWithANote) {
     WindowDriver window;
     window.form.useQuoteBook(second);
     ASSERT_TRUE(window.start());
-    play(window, {pressAddKey(), clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    playSteps(window,
+              {pressAddKey(), clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
     EXPECT_EQ(window.form.rowCount(page::list), 2); // shown, but not saved
     EXPECT_NE(window.form.readText(page::note).find("只能查看"), std::string::npos);
     EXPECT_EQ(openBook(pathOf(folder)).list().size(), 1u);
@@ -169,19 +149,15 @@ TEST_F(QuoteListWindow, ASecondCopyOpensTheListReadOnlyWithANote) {
 TEST_F(QuoteListWindow, TenThousandRowsAreRowsOfTheModelWithOneFixedHeight) {
     WindowDriver window;
     ASSERT_TRUE(window.start());
-    quote::QuoteList& list = window.form.quoteBook()->list();
-    for (int row = 0; row < 10'000; ++row) {
-        ASSERT_EQ(list.add({"工字钢", "I" + std::to_string(row), "6", "", "100.00", "4000"}),
-                  quote::Refusal::None);
-    }
-    play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    addIBeams(*window.form.quoteBook(), 10'000);
+    playSteps(window, toListPage());
     auto* view = window.control<QTableView>(page::list);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->model()->rowCount(), 10'000);
     EXPECT_EQ(view->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_TRUE(view->findChildren<QLineEdit*>().isEmpty());
     EXPECT_EQ(window.form.readText(page::totalYuan), "4000000.00");
-    play(window, {clickRow(page::list, 9'999)});
+    playSteps(window, {clickRow(page::list, 9'999)});
     EXPECT_EQ(window.form.currentItem(page::list), 9'999);
     EXPECT_EQ(window.form.readText(page::count), "1");
     EXPECT_EQ(window.form.itemText(page::list, 9'999, 1), "I9999");

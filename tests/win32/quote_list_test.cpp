@@ -11,6 +11,7 @@
 #include "pages/quote_page.h"
 #include "quote/quote_texts.h"
 #include "tests/quote/temp_folder.h"
+#include "tests/support/quote_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -25,40 +26,11 @@ namespace {
 using namespace testing;
 namespace page = control::quotePage;
 
-QuoteBook openBook(const std::filesystem::path& folder) {
-    return QuoteBook(folder, std::chrono::system_clock::now());
-}
-
-void play(Win32Driver& window, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        testing::play(window, step);
-    }
-}
-
-// Two plates of the default size, one and two pieces, then the list page.
-std::vector<Step> twoPlates() {
-    return {pressAddKey(),
-            press(kTab),
-            press(kTab),
-            press(kTab),
-            type("2"),
-            pressAddKey(),
-            clickTab(control::mainTabs, 12),
-            clickTab(control::toolTabs, 2)};
-}
-
-void addIBeams(QuoteBook& book, int rows) {
-    for (int row = 0; row < rows; ++row) {
-        ASSERT_EQ(book.list().add({"工字钢", "I" + std::to_string(row), "6", "", "100.00", "4000"}),
-                  quote::Refusal::None);
-    }
-}
-
 TEST(Win32QuoteList, ExportWritesTheCsvAtThePathChosen) {
     quote::TempFolder folder;
     Win32Driver window;
     ASSERT_TRUE(window.start());
-    play(window, twoPlates());
+    playSteps(window, twoPlates());
     window.clickControl(page::exportButton); // cancelled: nothing written
     window.desktop.savePath = folder.path() / L"报价.csv";
     window.clickControl(page::exportButton);
@@ -77,7 +49,7 @@ TEST(Win32QuoteList, ExportWritesTheCsvAtThePathChosen) {
 TEST(Win32QuoteList, PrintAsksForAPrinterAndDrawsEveryRowOnItsPages) {
     Win32Driver window;
     ASSERT_TRUE(window.start());
-    play(window, twoPlates());
+    playSteps(window, twoPlates());
     window.clickControl(page::printButton); // the dialog is cancelled: nothing is printed
     EXPECT_EQ(window.desktop.printDialogs, 1);
 
@@ -120,8 +92,8 @@ TEST(Win32QuoteList, TheListSurvivesARestartInItsFolder) {
         Win32Driver window;
         window.form.useQuoteBook(book);
         ASSERT_TRUE(window.start());
-        play(window, twoPlates());
-        play(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
+        playSteps(window, twoPlates());
+        playSteps(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
         EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
     }
     QuoteBook book = openBook(folder.path());
@@ -130,7 +102,7 @@ TEST(Win32QuoteList, TheListSurvivesARestartInItsFolder) {
     ASSERT_TRUE(window.start());
     window.form.useQuoteBook(book);
     EXPECT_EQ(window.form.rowCount(page::list), 2) << "the rows are shown before the page is";
-    play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    playSteps(window, toListPage());
     EXPECT_EQ(window.form.itemText(page::list, 1, 5), "4000.00");
     EXPECT_EQ(window.form.readText(page::totalCapitals), "壹万陆仟伍佰捌拾元整");
 }
@@ -147,13 +119,13 @@ TEST(Win32QuoteList, TenThousandRowsAreShownWithoutTheViewHoldingThem) {
     Win32Driver window;
     ASSERT_TRUE(window.start());
     addIBeams(*window.form.quoteBook(), 10'000);
-    play(window, {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)});
+    playSteps(window, toListPage());
     const HWND list = window.control(page::list);
     EXPECT_NE(GetWindowLongW(list, GWL_STYLE) & LVS_OWNERDATA, 0);
     EXPECT_EQ(window.form.rowCount(page::list), 10'000);
     EXPECT_EQ(window.form.readText(page::totalYuan), "4000000.00");
     SendMessageW(list, LVM_ENSUREVISIBLE, 9'999, FALSE);
-    play(window, {clickRow(page::list, 9'999)});
+    playSteps(window, {clickRow(page::list, 9'999)});
     EXPECT_EQ(window.form.currentItem(page::list), 9'999);
     EXPECT_EQ(window.form.readText(page::count), "1");
     EXPECT_EQ(window.form.itemText(page::list, 9'999, 1), "I9999");

@@ -1,0 +1,54 @@
+// What the quote list's window tests share: a book in a folder, the steps that fill the list,
+// and a list of steps played on a window.
+#pragma once
+
+#include "pages/controls.h"
+#include "pages/quote_book.h"
+#include "tests/support/steps.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace steel::testing {
+
+inline QuoteBook openBook(const std::filesystem::path& folder) {
+    return QuoteBook(folder, std::chrono::system_clock::now());
+}
+
+// 辅助功能 › 报价清单.
+inline std::vector<Step> toListPage() {
+    return {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2)};
+}
+
+// I-beams of 100 kg at 4000 yuan per tonne, "I0" to "I<count - 1>", added to the list directly.
+inline void addIBeams(QuoteBook& book, int count) {
+    for (int row = 0; row < count; ++row) {
+        ASSERT_EQ(book.list().add({"工字钢", "I" + std::to_string(row), "6", "", "100.00", "4000"}),
+                  quote::Refusal::None);
+    }
+}
+
+// Two plates of the default size, one and two pieces, then the list page.
+inline std::vector<Step> twoPlates() {
+    return {pressAddKey(),
+            press(kTab),
+            press(kTab),
+            press(kTab),
+            type("2"),
+            pressAddKey(),
+            clickTab(control::mainTabs, 12),
+            clickTab(control::toolTabs, 2)};
+}
+
+// The steps in order on the window (a driver with its play overload).
+template <typename Window> void playSteps(Window& window, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        play(window, step);
+    }
+}
+
+} // namespace steel::testing
