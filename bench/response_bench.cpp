@@ -20,6 +20,7 @@
 #include "start_up.h"
 #include "tab_control.h"
 
+#include "bench/quantile.h"
 #include "pages/form_definition.h"
 
 #include <QApplication>
@@ -133,17 +134,6 @@ void activate(QWidget& window) {
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window);
     settle();
-}
-
-double quantile(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const double at = fraction * double(values.size() - 1);
-    const auto below = std::size_t(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
 }
 
 // --- the window as the program starts it ---

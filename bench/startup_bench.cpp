@@ -4,6 +4,8 @@
 // program's ratio to each of the others. Needs an X display (bench/startup_bench.sh starts
 // Xvfb).
 // Usage: startup_bench PROBE_LIBRARY RUNS PROGRAM FLOOR...
+#include "bench/quantile.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -66,17 +68,7 @@ std::optional<Sample> startToFirstPaint(const char* program, const char* probe) 
     return sample;
 }
 
-// The value below which `fraction` of the values lie, interpolated between neighbours.
-double quantile(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const double at = fraction * double(values.size() - 1);
-    const auto below = std::size_t(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
-}
+using steel::bench::quantile;
 
 double median(const std::vector<double>& values) {
     return quantile(values, 0.5);
