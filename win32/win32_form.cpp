@@ -9,7 +9,6 @@
 #include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "pages/placement.h"
-#include "sections/section_tables.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -146,12 +145,10 @@ bool Win32Form::create(HINSTANCE instance) {
     }
     clipboard_.setOwner(window_);
     buildStep(BuildStep::StartPages);
-    captions_.fitShown(window_, built_);
     if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
         tips_.create(window_, gdi_.font(addButton->style, scale_));
         tips_.setHoverTip(addButton->handle, kAddToQuoteTip);
     }
-    useQuoteBook(*book_); // its rows, whether the book came before the window or after
     // Each screen has its own resolution: the window's may not be the main screen's.
     if (const DpiScale screen = windowDpiScale(window_); screen.dpi != scale_.dpi) {
         applyScale(screen, frameOnScreen(screen));
@@ -204,7 +201,8 @@ void Win32Form::show(int showMode) {
     PostMessageW(window_, kBuildRemainingPages, 0, 0);
 }
 
-// Builds the step's controls, routes their messages here and shows those on current pages.
+// Builds the step's controls, routes their messages here, shows those on current pages with
+// their captions fitted, and the quote list's rows once its view is there.
 void Win32Form::buildStep(BuildStep step) {
     const std::size_t first = built_.controls().size();
     buildControls(window_, gdi_, built_, scale_, step);
@@ -213,9 +211,8 @@ void Win32Form::buildStep(BuildStep step) {
                           reinterpret_cast<DWORD_PTR>(this));
     }
     showCurrentPages(built_);
-    if (step == BuildStep::RemainingPages) {
-        useQuoteBook(*book_); // the list's rows, now that its view is there
-    }
+    captions_.fitShown(window_, built_);
+    useQuoteBook(*book_);
 }
 
 // --- messages ---
@@ -469,11 +466,11 @@ LRESULT Win32Form::handleNotify(NMHDR& header) {
             }
             raise(name, Event::RowClicked); // after the click has updated the selection
             break;
-        case LVN_GETDISPINFOW:
-            if (name == control::quotePage::list) {
-                fillQuoteCell(reinterpret_cast<NMLVDISPINFOW&>(header), book_);
+        case LVN_GETDISPINFOW: // a section table's cell, else the quote list's
+            if (control->table != nullptr) {
+                fillSectionCell(reinterpret_cast<NMLVDISPINFOW&>(header), control->table);
             } else {
-                fillSectionCell(reinterpret_cast<NMLVDISPINFOW&>(header), findSectionTable(name));
+                fillQuoteCell(reinterpret_cast<NMLVDISPINFOW&>(header), book_);
             }
             break;
         case LVN_ODFINDITEMW:

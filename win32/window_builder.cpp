@@ -252,7 +252,7 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
             // The largest limit: a paste is never cut short (the default stops at 32767).
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
         }
-        built.add({&control, handle, style});
+        built.add({&control, handle, style, findSectionTable(control.name)});
     }
     putFramesBelow(built);
 }

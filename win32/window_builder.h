@@ -4,6 +4,7 @@
 
 #include "gdi_cache.h"
 #include "pages/form_definition.h"
+#include "sections/section_tables.h"
 
 #include <windows.h>
 
@@ -18,6 +19,7 @@ struct BuiltControl {
     const ControlDef* definition;
     HWND handle;
     LookStyle style;
+    const SectionTable* table = nullptr; // the rows of a section table; none for other lists
 };
 
 class BuiltWindow {
