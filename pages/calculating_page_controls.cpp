@@ -238,7 +238,7 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = control::capitals::inCapitals, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 1, .rect = {152, 141, 313, 32}, .text = "", .look = Look::O6, .role = Role::Output, .align = Align::Centre},
     {.name = "标签29", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 1, .rect = {72, 146, 70, 24}, .text = "大写金额:", .look = Look::Custom, .pixelSize = 16, .colour = 0xC06000},
     // "报价清单": 选择夹5 page 2, the pieces added by 加入清单
-    {.name = control::quotePage::list, .kind = ControlKind::ListView, .parent = control::toolTabs, .page = 2, .rect = {30, 8, 535, 170}, .text = "", .look = Look::Custom, .pixelSize = 13, .colour = 0x000000, .background = 0xFFFFFF},
+    {.name = control::quotePage::list, .kind = ControlKind::ListView, .parent = control::toolTabs, .page = 2, .rect = {30, 8, 535, 170}, .text = "", .look = Look::Custom, .pixelSize = 13, .colour = 0x000000, .background = 0xFFFFFF, .rows = ListRows::QuoteList},
     {.name = "标签156", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 2, .rect = {30, 186, 36, 20}, .text = "数量:", .look = Look::L1},
     {.name = control::quotePage::count, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 2, .rect = {66, 184, 56, 22}, .text = "", .look = Look::E1, .role = Role::Input, .align = Align::Centre},
     {.name = "标签157", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 2, .rect = {130, 186, 80, 20}, .text = "单价(元/吨):", .look = Look::L1},

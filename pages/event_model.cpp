@@ -80,6 +80,17 @@ void EventModel::pressFocusKey(FormInterface& form, ControlName focused, FocusKe
     }
 }
 
+bool EventModel::pressButtonKey(FormInterface& form, char letter) {
+    const ControlDef* button = findControlWithKey(letter);
+    if (button == nullptr) {
+        return false;
+    }
+    if (form.isEnabled(button->name)) {
+        raise(form, button->name, Event::Clicked);
+    }
+    return true;
+}
+
 void EventModel::windowShown(FormInterface& form) {
     form.setFocus(kFirstFocus);
 }

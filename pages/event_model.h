@@ -105,6 +105,10 @@ class EventModel {
     // A focus key pressed while `focused` holds the focus (empty: nothing does).
     void pressFocusKey(FormInterface& form, ControlName focused, FocusKey key);
 
+    // Ctrl and a capital letter pressed: the button with that key is clicked, where it is
+    // enabled. False when no button has the key (the window handles the keys itself).
+    bool pressButtonKey(FormInterface& form, char letter);
+
     // The window has been shown at start-up: the first field takes the focus through page
     // logic, so the first page shows its results at once.
     void windowShown(FormInterface& form);

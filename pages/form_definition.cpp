@@ -19,7 +19,7 @@ constexpr ControlDef kWindowControls[] = {
     {.name = control::aboutTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 13, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
     {.name = control::alwaysOnTop, .kind = ControlKind::CheckBox, .parent = "", .page = -1, .rect = {41, 380, 80, 16}, .text = "总在最前", .look = Look::Custom, .pixelSize = 14},
     {.name = control::calculator, .kind = ControlKind::Picture, .parent = "", .page = -1, .rect = {128, 375, 24, 24}, .text = "", .look = Look::None, .pictureMode = PictureMode::Centred, .picture = "calculator", .pictureWidth = 17, .pictureHeight = 17},
-    {.name = control::addToQuote, .kind = ControlKind::Button, .parent = "", .page = -1, .rect = {158, 376, 76, 22}, .text = "加入清单", .look = Look::Custom, .pixelSize = 12},
+    {.name = control::addToQuote, .kind = ControlKind::Button, .parent = "", .page = -1, .rect = {158, 376, 76, 22}, .text = "加入清单", .look = Look::Custom, .pixelSize = 12, .key = 'J'},
 };
 
 constexpr TabPageDef kTabPages[] = {
@@ -120,6 +120,28 @@ const ControlDef* findControl(std::string_view name) {
     static const std::vector<const ControlDef*> byName = definitionsByName();
     const auto found = std::ranges::lower_bound(byName, name, {}, &ControlDef::name);
     return found != byName.end() && (*found)->name == name ? *found : nullptr;
+}
+
+const ControlDef* findControlWithKey(char letter) {
+    if (letter == 0) {
+        return nullptr;
+    }
+    const auto controls = controlDefinitions();
+    const auto found = std::ranges::find(controls, letter, &ControlDef::key);
+    return found != controls.end() ? &*found : nullptr;
+}
+
+std::string keyTip(const ControlDef& control, std::string_view keyName) {
+    if (control.key == 0) {
+        return {};
+    }
+    return std::string(control.text).append(" (").append(keyName).append(")");
+}
+
+std::string tipShowing(const ControlDef& control, std::string_view keyName,
+                       std::string_view shown) {
+    std::string tip = keyTip(control, keyName);
+    return tip.empty() ? std::string(shown) : tip.append("\n").append(shown);
 }
 
 const LookStyle& lookStyle(Look look) {

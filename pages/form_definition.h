@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace steel {
@@ -56,6 +57,9 @@ enum class PictureMode : std::uint8_t { TopLeft, Centred, Tiled };
 
 enum class HeaderSide : std::uint8_t { Top, Left };
 
+// The rows a list view shows: its section table's, or the quote list's.
+enum class ListRows : std::uint8_t { SectionTable, QuoteList };
+
 inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
 
 struct Rect {
@@ -89,6 +93,10 @@ struct ControlDef {
     // Natural size of the picture in px, before the display mode places it.
     int pictureWidth = 0;
     int pictureHeight = 0;
+    ListRows rows = ListRows::SectionTable; // list views only
+    // Buttons only: Ctrl and this capital letter press the button wherever the focus is, as a
+    // click does where the button is enabled; 0 for none.
+    char key = 0;
 };
 
 struct TabPageDef {
@@ -102,6 +110,15 @@ std::span<const TabPageDef> tabPages();
 
 // Lookup helpers over the tables above; nullptr when the name is unknown.
 const ControlDef* findControl(std::string_view name);
+// The button that Ctrl and the capital letter press; nullptr when none has the key.
+const ControlDef* findControlWithKey(char letter);
+
+// The tip of a control with a key names the key: "<caption> (<key>)", the key spelt as the
+// window's system spells it ("Ctrl+J"); empty for a control without a key.
+std::string keyTip(const ControlDef& control, std::string_view keyName);
+// What the control's tip says once page logic shows `shown` at it: its key tip, if any, and
+// the shown text on a line of its own.
+std::string tipShowing(const ControlDef& control, std::string_view keyName, std::string_view shown);
 
 // The parts of controlDefinitions(): the tab controls and the controls on the window itself,
 // the calculating pages, and the information pages under "关于".

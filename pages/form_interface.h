@@ -69,6 +69,7 @@ class FormInterface {
 
     // A button the user cannot press; a form without the notion ignores the call.
     virtual void setEnabled(ControlName /*button*/, bool /*enabled*/) {}
+    virtual bool isEnabled(ControlName /*control*/) const { return true; }
     // A short text shown at the control as its tip, at once and until the next one; never a
     // message box.
     virtual void showTip(ControlName /*control*/, std::string_view /*text*/) {}

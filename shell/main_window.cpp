@@ -5,8 +5,8 @@
 #include "field_edit.h"
 #include "group_frame.h"
 #include "looks.h"
-#include "picture_box.h"
 #include "pages/placement.h"
+#include "picture_box.h"
 #include "quote_view.h"
 #include "section_view.h"
 #include "tab_control.h"
@@ -19,10 +19,10 @@
 #include "sections/section_tables.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -83,7 +83,7 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
         return edit;
     }
     case ControlKind::ListView: {
-        if (control.name == control::quotePage::list) {
+        if (control.rows == ListRows::QuoteList) {
             return new QuoteView(lookFont(control, face), parent);
         }
         const SectionTable* table = findSectionTable(control.name);

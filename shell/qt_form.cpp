@@ -33,10 +33,10 @@ namespace steel {
 
 namespace {
 
-const QKeySequence kAddToQuoteKey(Qt::CTRL | Qt::Key_J);
-
-QString addToQuoteTip() {
-    return QStringLiteral("加入清单 (%1)").arg(kAddToQuoteKey.toString(QKeySequence::NativeText));
+// Ctrl and the capital letter, as the desktop spells the key.
+std::string keyName(char letter) {
+    const QKeySequence key(Qt::CTRL | Qt::Key(Qt::Key_A + (letter - 'A')));
+    return toUtf8(key.toString(QKeySequence::NativeText));
 }
 
 // What a line edit shows selected, to be put back after Qt has moved the focus away and back.
@@ -140,8 +140,8 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
         auto& button = static_cast<QPushButton&>(widget);
         connect(&button, &QPushButton::clicked, this,
                 [this, name] { raise(name, Event::Clicked); });
-        if (name == control::addToQuote) {
-            button.setToolTip(addToQuoteTip());
+        if (control.key != 0) {
+            button.setToolTip(toQt(keyTip(control, keyName(control.key))));
         }
         break;
     }
@@ -345,11 +345,11 @@ void QtForm::setEnabled(ControlName button, bool enabled) {
 
 void QtForm::showTip(ControlName control, std::string_view text) {
     QWidget* widget = window_.control(control);
-    if (widget == nullptr) {
+    const ControlDef* definition = findControl(control);
+    if (widget == nullptr || definition == nullptr) {
         return;
     }
-    const QString base = control == control::addToQuote ? addToQuoteTip() : QString();
-    widget->setToolTip(base.isEmpty() ? toQt(text) : base + QLatin1Char('\n') + toQt(text));
+    widget->setToolTip(toQt(tipShowing(*definition, keyName(definition->key), text)));
     if (widget->isVisible()) {
         QToolTip::showText(widget->mapToGlobal(widget->rect().center()), widget->toolTip(), widget);
     }
@@ -357,13 +357,16 @@ void QtForm::showTip(ControlName control, std::string_view text) {
 
 std::string QtForm::tipOf(ControlName control) const {
     const QWidget* widget = window_.control(control);
-    if (widget == nullptr) {
+    const ControlDef* definition = findControl(control);
+    if (widget == nullptr || definition == nullptr) {
         return {};
     }
-    const QString tip = widget->toolTip();
-    const qsizetype line = tip.indexOf(QLatin1Char('\n'));
-    return control == control::addToQuote ? (line < 0 ? std::string() : toUtf8(tip.mid(line + 1)))
-                                          : toUtf8(tip);
+    const std::string tip = toUtf8(widget->toolTip());
+    const std::string keyLine = keyTip(*definition, keyName(definition->key));
+    if (keyLine.empty()) {
+        return tip;
+    }
+    return tip.starts_with(keyLine + '\n') ? tip.substr(keyLine.size() + 1) : std::string();
 }
 
 bool QtForm::isEnabled(ControlName control) const {
@@ -443,11 +446,9 @@ bool QtForm::handleKey(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Paste) && QApplication::clipboard()->text().isEmpty()) {
         return true;
     }
-    // 加入清单's key works on every page, as a click on the button does where it is enabled.
-    if (key.keyCombination() == kAddToQuoteKey[0]) {
-        if (isEnabled(control::addToQuote)) {
-            raise(control::addToQuote, Event::Clicked);
-        }
+    if (key.modifiers() == Qt::ControlModifier && key.key() >= Qt::Key_A &&
+        key.key() <= Qt::Key_Z &&
+        events_.pressButtonKey(*this, char('A' + (key.key() - Qt::Key_A)))) {
         return true;
     }
     const Qt::KeyboardModifiers modifiers =

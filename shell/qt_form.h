@@ -75,7 +75,7 @@ class QtForm final : public QObject, public FormInterface {
     void showTip(ControlName control, std::string_view text) override;
     // The tip's text as shown, whether a control takes clicks, and a table's rows; for tests.
     std::string tipOf(ControlName control) const;
-    bool isEnabled(ControlName control) const;
+    bool isEnabled(ControlName control) const override;
     int rowCount(ControlName table) const;
     QuoteBook* quoteBook() override { return book_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;

@@ -10,6 +10,11 @@
 
 namespace steel::win32 {
 
+// Ctrl and the capital letter as Windows names the key in tips and menus: "Ctrl+J".
+inline std::string keyName(char letter) {
+    return std::string("Ctrl+") + letter;
+}
+
 class Tips {
   public:
     Tips() = default;

@@ -22,8 +22,9 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"KestrunMainWindow";
 constexpr UINT_PTR kSubclassId = 1;
-// 加入清单's key works on every page, as a click on the button does where it is enabled.
-constexpr WPARAM kAddToQuoteKey = 'J'; // with Ctrl
+// Tips are drawn in the handbook face at its plain size: the system's tip font may have no
+// Chinese.
+constexpr LookStyle kTipStyle{};
 
 // Fixed single frame with minimise and maximise buttons; the user cannot resize it.
 constexpr DWORD kWindowStyle =
@@ -145,9 +146,12 @@ bool Win32Form::create(HINSTANCE instance) {
     }
     clipboard_.setOwner(window_);
     buildStep(BuildStep::StartPages);
-    if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
-        tips_.create(window_, gdi_.font(addButton->style, scale_));
-        tips_.setHoverTip(addButton->handle, kAddToQuoteTip);
+    tips_.create(window_, gdi_.font(kTipStyle, scale_));
+    for (const BuiltControl& control : built_.controls()) {
+        if (control.definition->key != 0) {
+            tips_.setHoverTip(control.handle, toWide(keyTip(*control.definition,
+                                                            keyName(control.definition->key))));
+        }
     }
     // Each screen has its own resolution: the window's may not be the main screen's.
     if (const DpiScale screen = windowDpiScale(window_); screen.dpi != scale_.dpi) {
@@ -163,9 +167,7 @@ void Win32Form::applyScale(DpiScale scale, const RECT& frame) {
     scale_ = scale;
     rescaleControls(built_, gdi_, scale_);
     captions_.forget();
-    if (const BuiltControl* addButton = built_.find(control::addToQuote)) {
-        tips_.setFont(gdi_.font(addButton->style, scale_));
-    }
+    tips_.setFont(gdi_.font(kTipStyle, scale_));
     // The proposed frame, grown where its borders did not grow with it (a system that scales
     // only the client area), so that the client area holds every control.
     RECT outer;
@@ -568,13 +570,9 @@ bool Win32Form::handleKey(const MSG& message) {
         return false;
     }
     if (GetKeyState(VK_CONTROL) < 0) {
-        if (message.wParam != kAddToQuoteKey || GetKeyState(VK_SHIFT) < 0) {
-            return false;
-        }
-        if (isEnabled(control::addToQuote)) {
-            raise(control::addToQuote, Event::Clicked);
-        }
-        return true;
+        const bool letter = message.wParam >= 'A' && message.wParam <= 'Z';
+        return letter && GetKeyState(VK_SHIFT) >= 0 &&
+               events_.pressButtonKey(*this, static_cast<char>(message.wParam));
     }
     switch (message.wParam) {
     case VK_TAB:

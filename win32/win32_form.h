@@ -84,15 +84,12 @@ class Win32Form final : public FormInterface {
     std::uint32_t textColourOf(ControlName label) const;
     // The resolution the window is laid out for.
     int dpi() const { return scale_.dpi; }
-    bool isEnabled(ControlName control) const;
+    bool isEnabled(ControlName control) const override;
     // The last tip page logic gave the control; empty when none.
     std::string tipOf(ControlName control) const;
     int rowCount(ControlName table) const;
 
   private:
-    // 加入清单's hover tip, naming its key; a note of page logic follows on a line of its own.
-    static constexpr wchar_t kAddToQuoteTip[] = L"加入清单 (Ctrl+J)";
-
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,

@@ -5,7 +5,6 @@
 #include "quote_printing.h"
 #include "wide_text.h"
 
-#include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "quote/file_system.h"
 
@@ -224,10 +223,8 @@ void Win32Form::showTip(ControlName control, std::string_view text) {
         return;
     }
     tipTexts_[built->definition->name] = std::string(text);
-    std::wstring tip = toWide(text);
-    if (control == control::addToQuote) {
-        tip = std::wstring(kAddToQuoteTip) + L"\n" + tip;
-    }
+    const std::wstring tip =
+        toWide(tipShowing(*built->definition, keyName(built->definition->key), text));
     tips_.setHoverTip(built->handle, tip);
     if (IsWindowVisible(built->handle)) {
         tips_.showAt(built->handle, tip);
@@ -246,8 +243,10 @@ int Win32Form::rowCount(ControlName table) const {
 
 void Win32Form::useQuoteBook(QuoteBook& book) {
     book_ = &book;
-    if (const HWND list = handleOf(control::quotePage::list)) {
-        showQuoteRows(list, book_, -1);
+    for (const BuiltControl& control : built_.controls()) {
+        if (control.definition->rows == ListRows::QuoteList) {
+            showQuoteRows(control.handle, book_, -1);
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "quote_list_view.h"
 #include "wide_text.h"
 
-#include "pages/controls.h"
 #include "quote/quote_texts.h"
 #include "sections/section_tables.h"
 
@@ -56,7 +55,7 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
         // Every table keeps no rows of its own: it asks for a cell when it draws it.
         return {WC_LISTVIEWW,
                 LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDATA | WS_TABSTOP |
-                    (control.name == control::quotePage::list ? kQuoteListStyle : 0u),
+                    (control.rows == ListRows::QuoteList ? kQuoteListStyle : 0u),
                 WS_EX_CLIENTEDGE};
     case ControlKind::Picture:
         return {WC_STATICW, SS_LEFT | SS_NOTIFY, 0};
@@ -93,11 +92,11 @@ RECT scaledRect(const ControlDef& control, DpiScale scale) {
 }
 
 // The columns' widths in px at 96 dpi: a section table's or the quote list's.
-std::vector<int> columnWidths(std::string_view list) {
+std::vector<int> columnWidths(const ControlDef& list) {
     std::vector<int> widths;
-    if (list == control::quotePage::list) {
+    if (list.rows == ListRows::QuoteList) {
         widths.assign(quote::kColumnWidths.begin(), quote::kColumnWidths.end());
-    } else if (const SectionTable* table = findSectionTable(list)) {
+    } else if (const SectionTable* table = findSectionTable(list.name)) {
         for (const SectionColumn& column : table->columns) {
             widths.push_back(column.width);
         }
@@ -244,7 +243,7 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
         } else if (control.kind == ControlKind::GroupBox) {
             SetWindowSubclass(handle, faceFilledProcedure, 0,
                               reinterpret_cast<DWORD_PTR>(gdi.brush(style.background)));
-        } else if (control.name == control::quotePage::list) {
+        } else if (control.rows == ListRows::QuoteList) {
             setUpQuoteList(handle, scale); // its rows come from the quote list
         } else if (control.kind == ControlKind::ListView) {
             setUpSectionTable(handle, control.name, scale);
@@ -265,7 +264,7 @@ void rescaleControls(const BuiltWindow& built, GdiCache& gdi, DpiScale scale) {
         SendMessageW(control.handle, WM_SETFONT,
                      reinterpret_cast<WPARAM>(gdi.font(control.style, scale)), TRUE);
         if (control.definition->kind == ControlKind::ListView) {
-            const std::vector<int> widths = columnWidths(control.definition->name);
+            const std::vector<int> widths = columnWidths(*control.definition);
             for (std::size_t column = 0; column < widths.size(); ++column) {
                 SendMessageW(control.handle, LVM_SETCOLUMNWIDTH, column,
                              MAKELPARAM(scale(widths[column]), 0));

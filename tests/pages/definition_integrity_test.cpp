@@ -166,7 +166,7 @@ TEST(DefinitionIntegrity, EverySectionTableIsAListViewAndEveryListViewHasATable)
     for (const ControlDef& control : controlDefinitions()) {
         if (control.kind == ControlKind::ListView) {
             EXPECT_EQ(findSectionTable(control.name) == nullptr,
-                      control.name == control::quotePage::list)
+                      control.rows == ListRows::QuoteList)
                 << control.name;
         }
     }
@@ -189,6 +189,19 @@ TEST(DefinitionIntegrity, NamesAreUniqueAndParentsHoldChildren) {
             EXPECT_EQ(control.page, -1);
         }
     }
+}
+
+TEST(DefinitionIntegrity, KeysBelongToButtonsOnePerLetter) {
+    std::set<char> letters;
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.key != 0) {
+            SCOPED_TRACE(std::string(control.name));
+            EXPECT_EQ(control.kind, ControlKind::Button);
+            EXPECT_TRUE(control.key >= 'A' && control.key <= 'Z');
+            EXPECT_TRUE(letters.insert(control.key).second) << "one key, two buttons";
+        }
+    }
+    EXPECT_EQ(findControlWithKey('J'), findControl(control::addToQuote));
 }
 
 TEST(DefinitionIntegrity, PictureBoxesWithAPictureKnowItsSize) {

@@ -2,6 +2,8 @@
 // where the focus keys move it, selections in text units, and how events reach handlers.
 #include "pages/event_model.h"
 
+#include "pages/controls.h"
+
 #include "tests/support/recording_form.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,35 @@ TEST(EventModel, TheWindowsOwnFocusAndWindowChangesRaiseNothing) {
         {"编辑框2", Event::FocusGained},
         {std::string(kMainWindow), Event::WindowMoved}};
     EXPECT_EQ(raised, expected);
+}
+
+TEST(EventModel, AButtonsKeyClicksItOnlyWhereItIsEnabled) {
+    testing::RecordingForm form;
+    std::vector<std::string> clicked;
+    EventModel events([&](FormInterface&, ControlName control, Event event) {
+        if (event == Event::Clicked) {
+            clicked.emplace_back(control);
+        }
+    });
+    const ControlDef* button = findControl(control::addToQuote);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(events.pressButtonKey(form, button->key));
+    EXPECT_FALSE(events.pressButtonKey(form, 'C')) << "Ctrl+C stays the edit box's";
+    EXPECT_FALSE(events.pressButtonKey(form, 0));
+    form.disabled.insert(std::string(control::addToQuote));
+    EXPECT_TRUE(events.pressButtonKey(form, button->key)) << "taken, though it clicks nothing";
+    EXPECT_EQ(clicked, std::vector<std::string>{std::string(control::addToQuote)});
+}
+
+TEST(EventModel, AKeysTipNamesTheKeyAboveWhatPageLogicShows) {
+    const ControlDef* button = findControl(control::addToQuote);
+    const ControlDef* other = findControl(control::quotePage::copyButton);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(keyTip(*button, "Ctrl+J"), "加入清单 (Ctrl+J)");
+    EXPECT_EQ(tipShowing(*button, "Ctrl+J", "已加入"), "加入清单 (Ctrl+J)\n已加入");
+    EXPECT_EQ(keyTip(*other, "Ctrl+J"), "");
+    EXPECT_EQ(tipShowing(*other, "Ctrl+J", "已复制"), "已复制");
 }
 
 } // namespace

@@ -69,6 +69,7 @@ class HeadlessForm final : public FormInterface {
     void pressTab();
     void pressShiftTab();
     void pressEnter();
+    void pressCtrl(char letter);              // Ctrl and a capital letter
     void clickControl(ControlName control);   // Clicked: a button (when enabled), a picture, a
                                               // label
     void pressControl(ControlName control);   // LeftPressed on a label or picture
@@ -106,7 +107,7 @@ class HeadlessForm final : public FormInterface {
     int rowCount(ControlName table) const;
     // Whether the control lies on pages that are all current (ignores the window's visibility).
     bool isOnCurrentPage(ControlName control) const;
-    bool isEnabled(ControlName control) const { return !disabled_.contains(control); }
+    bool isEnabled(ControlName control) const override { return !disabled_.contains(control); }
     // The last tip shown at the control; empty when none.
     std::string tipOf(ControlName control) const {
         const auto found = tips_.find(control);

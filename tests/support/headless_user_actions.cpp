@@ -119,6 +119,10 @@ void HeadlessForm::pressEnter() {
     pressFocusKey(FocusKey::Enter);
 }
 
+void HeadlessForm::pressCtrl(char letter) {
+    events_.pressButtonKey(*this, letter);
+}
+
 void HeadlessForm::clickControl(ControlName control) {
     if (findControl(control) != nullptr && isEnabled(control)) {
         raise(control, Event::Clicked);

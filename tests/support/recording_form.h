@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,10 @@ class RecordingForm final : public FormInterface {
     std::map<std::string, int, std::less<>> selectedRows;
     std::map<std::pair<int, int>, std::string> cells; // one table is enough per test
     std::string focus;
+    std::set<std::string, std::less<>> disabled;
     mutable std::vector<std::string> log;
+
+    bool isEnabled(ControlName control) const override { return !disabled.contains(control); }
 
     std::string readText(ControlName box) const override {
         const auto found = texts.find(box);

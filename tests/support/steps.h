@@ -154,7 +154,7 @@ inline void play(HeadlessForm& form, const Step& step) {
         form.clickControl(step.control);
         break;
     case Step::AddKey:
-        form.clickControl(control::addToQuote); // a disabled button takes no key either
+        form.pressCtrl(findControl(control::addToQuote)->key);
         break;
     case Step::TrayClick:
         form.trayClick();
