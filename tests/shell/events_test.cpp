@@ -82,7 +82,7 @@ TEST_F(Events, SetFocusRaisesTheFocusInsideTheCallAlsoOnAHiddenPageAndOnlyOnce) 
     EXPECT_EQ(recorder.log, Log{"focus 编辑框63"});
     form.setFocus("编辑框63");
     EXPECT_EQ(recorder.log.size(), 1u) << "the focus was already there";
-    driver.type("25");
+    driver.typeText("25");
     EXPECT_EQ(form.readText("编辑框63"), "25") << "keys go to the hidden field";
     EXPECT_EQ(recorder.log, (Log{"focus 编辑框63", "text 编辑框63 2", "text 编辑框63 25"}));
 }
@@ -98,11 +98,11 @@ TEST_F(Events, OnlyEditBoxesAndTablesTakeTheFocus) {
 TEST_F(Events, EveryUserEditIsOneTextChange) {
     driver.clickField("编辑框3");
     recorder.log.clear();
-    driver.type("5");
+    driver.typeText("5");
     driver.paste("7.5");
     driver.press(Qt::Key_Backspace);
     driver.press(Qt::Key_Z, Qt::ControlModifier);
-    driver.type("钢");
+    driver.typeText("钢");
     EXPECT_EQ(recorder.log, (Log{"text 编辑框3 125", "text 编辑框3 1257.5", "text 编辑框3 1257.",
                                  "text 编辑框3 1257.5", "text 编辑框3 1257.5钢"}));
 }
@@ -128,7 +128,7 @@ TEST_F(Events, AClickRunsTheFocusHandlerFirstThenPlacesTheCaret) {
 
 TEST_F(Events, AnOutputTakesAClickedFocusButNoKeys) {
     driver.clickField("编辑框5");
-    driver.type("9");
+    driver.typeText("9");
     driver.press(Qt::Key_Backspace);
     EXPECT_EQ(recorder.log, Log{"focus 编辑框5"});
     EXPECT_EQ(form.focusedControl(), "编辑框5");
@@ -195,7 +195,7 @@ TEST_F(Events, QtsOwnFocusMovesRaiseNothingAndTheFocusStaysPut) {
     driver.clickTab("选择夹1", 4);
     driver.clickTab("选择夹3", 1);
     form.setFocus("编辑框95");
-    driver.type("3*6");
+    driver.typeText("3*6");
     recorder.log.clear();
     // The tables and fields of the pages now shown would take the focus if Qt had its way.
     driver.clickTab("选择夹1", 1);
@@ -204,7 +204,7 @@ TEST_F(Events, QtsOwnFocusMovesRaiseNothingAndTheFocusStaysPut) {
     EXPECT_EQ(recorder.log, (Log{"tab 选择夹1 1", "tab 选择夹1 3", "tab 选择夹1 10"}));
     EXPECT_TRUE(form.hasFocus("编辑框95"));
     EXPECT_EQ(form.readText("编辑框95"), "3*6");
-    driver.type("0");
+    driver.typeText("0");
     EXPECT_EQ(form.readText("编辑框95"), "3*60");
 }
 

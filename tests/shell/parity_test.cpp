@@ -4,7 +4,7 @@
 #include "tests/support/parity_stories.h"
 #include "tests/support/side_by_side.h"
 #include "tests/support/user_story.h"
-#include "tests/support/window_steps.h"
+#include "tests/support/window_driver.h"
 
 #include "pages/controls.h"
 #include "tests/support/headless_form.h"

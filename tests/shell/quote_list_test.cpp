@@ -3,7 +3,6 @@
 // damaged file and a second running copy are told on the list page, and ten thousand rows
 // are shown by the model without a widget per row.
 #include "tests/support/window_driver.h"
-#include "tests/support/window_steps.h"
 
 #include "pages/controls.h"
 #include "pages/quote_book.h"

@@ -1,7 +1,8 @@
 // The window as a resident tool, offscreen: the tray icon and its menu, hiding when minimised,
 // staying on top, the link labels' presses and hover colours, and the fixed command lines.
 // Tray activations are sent as Qt reports them; the desktop is a recording stand-in.
-#include "tests/support/window_steps.h"
+#include "tests/support/steps.h"
+#include "tests/support/window_driver.h"
 
 #include "desktop.h"
 #include "tray.h"

@@ -81,7 +81,7 @@ TEST_F(ShownText, AResultWiderThanItsBoxShowsItsStart) {
         for (const auto& [field, text] : wide.typed) {
             driver.clickField(field);
             driver.press(Qt::Key_A, Qt::ControlModifier);
-            driver.type(text);
+            driver.typeText(text);
         }
         auto* edit = driver.control<QLineEdit>(wide.result);
         ASSERT_NE(edit, nullptr);
@@ -103,7 +103,7 @@ TEST_F(ShownText, AWrittenInputShowsItsStartAndTypingStillGoesToTheEnd) {
     // The page model's caret stands at the end of a written text: a key typed into the box
     // (the focus moved there without a click or a focus handler) goes there.
     edit->setFocus(Qt::OtherFocusReason);
-    driver.type("5");
+    driver.typeText("5");
     EXPECT_EQ(driver.form.readText("编辑框41"), wide + "5");
     driver.press(Qt::Key_Backspace);
     EXPECT_EQ(driver.form.readText("编辑框41"), wide);
@@ -113,9 +113,9 @@ TEST_F(ShownText, TypingKeepsTheCaretWhereTheUserPutIt) {
     driver.showPage("选择夹1", 12);
     driver.showPage("选择夹5", 1);
     driver.clickField("编辑框41");
-    driver.type("123");
+    driver.typeText("123");
     driver.press(Qt::Key_Left);
-    driver.type("9");
+    driver.typeText("9");
     EXPECT_EQ(driver.form.readText("编辑框41"), "1293");
     EXPECT_EQ(driver.control<QLineEdit>("编辑框41")->cursorPosition(), 3);
 }

@@ -8,8 +8,8 @@
 //
 // KESTRUN_SOAK_ACTIONS sets the number of actions (20000 unless given), KESTRUN_SOAK_SEED the
 // seed (printed at the start), so any run can be repeated exactly.
+#include "tests/support/steps.h"
 #include "tests/support/window_driver.h"
-#include "tests/support/window_steps.h"
 
 #include "tests/support/output_rules.h"
 

@@ -1,7 +1,8 @@
 // A user's steps as data: what the user does and what the user then sees. The page stories,
 // the parity of the headless form with the real window, the soak and the fuzz target all speak
-// this one vocabulary; play() performs a step on the headless form (window_steps.h on the real
-// window, user_story.h checks what a step expects).
+// this one vocabulary; play() performs a step on the headless form or through the driver of a
+// real window (window_driver.h here and in tests/win32/); user_story.h checks what a step
+// expects.
 #pragma once
 
 #include "pages/controls.h"
@@ -121,58 +122,59 @@ inline Step expectCell(ControlName table, int row, int column, std::string_view 
     return {Step::Cell, table, row, std::string(text), column};
 }
 
-// The step on the headless form; expectations do nothing here.
-inline void play(HeadlessForm& form, const Step& step) {
+// The step played on the headless form or on a window's driver, which offer the user's actions
+// under the same names; expectations do nothing here.
+template <typename Driver> void play(Driver& driver, const Step& step) {
     switch (step.kind) {
     case Step::Type:
-        form.typeText(step.text);
+        driver.typeText(step.text);
         break;
     case Step::Paste:
-        form.paste(step.text);
+        driver.paste(step.text);
         break;
     case Step::Backspace:
-        form.pressBackspace();
+        driver.pressBackspace();
         break;
     case Step::Field:
-        form.clickField(step.control);
+        driver.clickField(step.control);
         break;
     case Step::Row:
-        form.clickRow(step.control, step.number);
+        driver.clickRow(step.control, step.number);
         break;
     case Step::Arrow:
-        form.pressArrow(step.control, step.number);
+        driver.pressArrow(step.control, step.number);
         break;
     case Step::Tab:
-        form.clickTab(step.control, step.number);
+        driver.clickTab(step.control, step.number);
         break;
     case Step::Key:
-        step.number == kTab        ? form.pressTab()
-        : step.number == kShiftTab ? form.pressShiftTab()
-                                   : form.pressEnter();
+        step.number == kTab        ? driver.pressTab()
+        : step.number == kShiftTab ? driver.pressShiftTab()
+                                   : driver.pressEnter();
         break;
     case Step::Button:
-        form.clickControl(step.control);
+        driver.clickControl(step.control);
         break;
     case Step::AddKey:
-        form.pressCtrl(findControl(control::addToQuote)->key);
+        driver.pressCtrl(findControl(control::addToQuote)->key);
         break;
     case Step::TrayClick:
-        form.trayClick();
+        driver.trayClick();
         break;
     case Step::TrayDoubleClick:
-        form.trayDoubleClick();
+        driver.trayDoubleClick();
         break;
     case Step::Minimise:
-        form.minimise();
+        driver.minimise();
         break;
     case Step::Maximise:
-        form.maximise();
+        driver.maximise();
         break;
     case Step::MoveWindow:
-        form.moveWindow();
+        driver.moveWindow();
         break;
     case Step::Write:
-        form.writeText(step.control, step.text);
+        driver.writeText(step.control, step.text);
         break;
     case Step::Expect:
     case Step::Focus:

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -153,7 +154,7 @@ class WindowDriver {
 
     // Each character as one key: ASCII with its key code, other text as an input method
     // delivers it, a key event carrying the text.
-    void type(std::string_view utf8) {
+    void typeText(std::string_view utf8) {
         const QString text = toQt(utf8);
         for (qsizetype at = 0; at < text.size();) {
             const qsizetype size = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
@@ -178,11 +179,30 @@ class WindowDriver {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     }
 
+    void pressBackspace() { press(Qt::Key_Backspace); }
+    void pressTab() { press(Qt::Key_Tab); }
+    void pressShiftTab() { press(Qt::Key_Backtab, Qt::ShiftModifier); }
+    void pressEnter() { press(Qt::Key_Return); }
+    void pressCtrl(char letter) { press(Qt::Key(Qt::Key_A + (letter - 'A')), Qt::ControlModifier); }
+    // Up (a negative step) or Down, once per row, to the table that holds the focus.
+    void pressArrow(std::string_view table, int step) {
+        EXPECT_EQ(form.focusedControl(), table) << "arrows go to the focus";
+        for (int i = 0; i < std::abs(step); ++i) {
+            press(step > 0 ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
     // The tray icon activated as Qt reports it.
     void activateTray(QSystemTrayIcon::ActivationReason reason) {
         QSystemTrayIcon* tray = form.trayIcon();
         ASSERT_NE(tray, nullptr);
         Q_EMIT tray->activated(reason);
+    }
+    void trayClick() { activateTray(QSystemTrayIcon::Trigger); }
+    // Qt reports the first click, then the double click.
+    void trayDoubleClick() {
+        activateTray(QSystemTrayIcon::Trigger);
+        activateTray(QSystemTrayIcon::DoubleClick);
     }
 
     // As the window system minimises it (the title-bar button, the taskbar): a state change.
@@ -190,6 +210,8 @@ class WindowDriver {
     void maximise() { window.setWindowState(Qt::WindowMaximized); }
     // Dragged by its title bar.
     void moveWindow() { window.move(window.pos() + QPoint(7, 3)); }
+    // A write of page logic, not of the user.
+    void writeText(std::string_view box, std::string_view text) { form.writeText(box, text); }
 
     RecordingDesktop desktop;
     RecordingQuoteOutput quoteOutput;

@@ -24,10 +24,7 @@ class ResidentTool : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(window.start()); }
 
-    void trayMessage(UINT mouseMessage) {
-        PostMessageW(window.form.window(), win32::kTrayMessage, win32::kTrayIconId, mouseMessage);
-        window.pump();
-    }
+    void trayMessage(UINT mouseMessage) { window.trayMessages({mouseMessage}); }
     bool shown() const { return IsWindowVisible(window.form.window()) != FALSE; }
 
     Win32Driver window;
@@ -89,14 +86,9 @@ TEST_F(TrayMenu, ARightClickOnAHiddenWindowLeavesItHidden) {
 }
 
 TEST_F(ResidentTool, MinimisingHidesIntoTheTrayAndMovingDoesNot) {
-    RECT frame;
-    GetWindowRect(window.form.window(), &frame);
-    SetWindowPos(window.form.window(), nullptr, frame.left + 7, frame.top + 3, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
-    window.pump();
+    window.moveWindow();
     EXPECT_TRUE(shown());
-    PostMessageW(window.form.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    window.pump();
+    window.minimise();
     EXPECT_EQ(shown(), !window.form.hasSystemTray());
     trayMessage(WM_LBUTTONUP);
     EXPECT_TRUE(shown());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clipboard.h"
+#include "tray.h"
 #include "wide_text.h"
 #include "win32_form.h"
 
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -160,7 +162,7 @@ class Win32Driver {
 
     // Each character as the keyboard's translation delivers it: one character message per
     // UTF-16 unit, to the control with the focus, handlers running between keys.
-    void type(std::string_view utf8) {
+    void typeText(std::string_view utf8) {
         for (const wchar_t unit : win32::toWide(utf8)) {
             PostMessageW(keyboardFocus(), WM_CHAR, unit, 1);
             pump();
@@ -181,7 +183,7 @@ class Win32Driver {
         pump();
     }
 
-    void backspace() {
+    void pressBackspace() {
         PostMessageW(keyboardFocus(), WM_CHAR, VK_BACK, 1);
         pump();
     }
@@ -200,6 +202,47 @@ class Win32Driver {
         keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
     }
+
+    void pressTab() { key(VK_TAB); }
+    void pressShiftTab() { key(VK_TAB, true); }
+    void pressEnter() { key(VK_RETURN); }
+    void pressCtrl(char letter) { key(static_cast<WORD>(letter), false, true); }
+    // Up (a negative step) or Down, once per row, to the table that holds the focus.
+    void pressArrow(std::string_view table, int step) {
+        EXPECT_EQ(form.focusedControl(), table) << "arrows go to the focus";
+        for (int i = 0; i < std::abs(step); ++i) {
+            key(step > 0 ? VK_DOWN : VK_UP);
+        }
+    }
+
+    // The tray icon's mouse messages as the shell sends them to the window.
+    void trayClick() { trayMessages({WM_LBUTTONDOWN, WM_LBUTTONUP}); }
+    void trayDoubleClick() {
+        trayMessages({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
+    }
+    void trayMessages(std::initializer_list<UINT> mouseMessages) {
+        for (const UINT message : mouseMessages) {
+            PostMessageW(form.window(), win32::kTrayMessage, win32::kTrayIconId, message);
+            pump();
+        }
+    }
+
+    // The title bar's buttons and a drag by it.
+    void minimise() { systemCommand(SC_MINIMIZE); }
+    void maximise() { systemCommand(SC_MAXIMIZE); }
+    void systemCommand(WPARAM command) {
+        PostMessageW(form.window(), WM_SYSCOMMAND, command, 0);
+        pump();
+    }
+    void moveWindow() {
+        RECT frame;
+        GetWindowRect(form.window(), &frame);
+        SetWindowPos(form.window(), nullptr, frame.left + 7, frame.top + 3, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER);
+        pump();
+    }
+    // A write of page logic, not of the user.
+    void writeText(std::string_view box, std::string_view text) { form.writeText(box, text); }
 
     RecordingDesktop desktop;
     win32::Win32Form form;
@@ -239,54 +282,5 @@ class Win32Driver {
         return at;
     }
 };
-
-// The step on the native window.
-inline void play(Win32Driver& window, const Step& step) {
-    switch (step.kind) {
-    case Step::Type:
-        window.type(step.text);
-        break;
-    case Step::Paste:
-        window.paste(step.text);
-        break;
-    case Step::Backspace:
-        window.backspace();
-        break;
-    case Step::Field:
-        window.clickField(step.control);
-        break;
-    case Step::Row:
-        window.clickRow(step.control, step.number);
-        break;
-    case Step::Arrow:
-        EXPECT_EQ(window.form.focusedControl(), step.control) << "arrows go to the focus";
-        for (int i = 0; i < std::abs(step.number); ++i) {
-            window.key(step.number > 0 ? VK_DOWN : VK_UP);
-        }
-        break;
-    case Step::Tab:
-        window.clickTab(step.control, step.number);
-        break;
-    case Step::Key:
-        window.key(step.number == kEnter ? VK_RETURN : VK_TAB, step.number == kShiftTab);
-        break;
-    case Step::Button:
-        window.clickControl(step.control);
-        break;
-    case Step::AddKey:
-        window.key('J', false, true);
-        break;
-    case Step::Write:
-        window.form.writeText(step.control, step.text);
-        break;
-    case Step::Expect:
-    case Step::Focus:
-    case Step::Cell:
-        break;
-    default:
-        ADD_FAILURE() << "not a step of the native window's stories: " << describe(step);
-        break;
-    }
-}
 
 } // namespace steel::testing
