@@ -2,11 +2,14 @@
 // a millisecond; saving and reading the whole list for comparison.
 #include "quote/quote_file.h"
 #include "quote/quote_list.h"
+#include "quote/quote_store.h"
 #include "quote/quote_texts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +47,22 @@ void saveListText(benchmark::State& state) {
     }
 }
 BENCHMARK(saveListText)->Unit(benchmark::kMillisecond);
+
+// The whole save as the window makes it after a change: the file written, flushed to the disk
+// and renamed over the old one, in a folder of the temporary directory.
+void saveListToDisk(benchmark::State& state) {
+    const QuoteList list = listOfRows(static_cast<std::size_t>(state.range(0)));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("kestrun-bench-" + std::to_string(::getpid()));
+    {
+        steel::quote::QuoteStore store(folder);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(store.save(list));
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(saveListToDisk)->Arg(20)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
 void readListText(benchmark::State& state) {
     const std::string bytes = steel::quote::writeQuoteFile(listOfRows(kRows));
