@@ -21,6 +21,7 @@
 #include "tab_control.h"
 
 #include "bench/quantile.h"
+#include "pages/controls.h"
 #include "pages/form_definition.h"
 
 #include <QApplication>
@@ -306,8 +307,8 @@ void steadyActions(int samples, std::string_view only) {
             [&target](int index) { press(target, index % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace); };
     };
     const auto programField = [&] {
-        if (program.tabs("选择夹1").currentIndex() != 0) {
-            program.clickTab("选择夹1", 0);
+        if (program.tabs(control::mainTabs).currentIndex() != 0) {
+            program.clickTab(control::mainTabs, 0);
         }
         activate(window);
         auto* field = dynamic_cast<QLineEdit*>(window.control(kFirstFocus));
@@ -321,10 +322,10 @@ void steadyActions(int samples, std::string_view only) {
     }
 
     // Clicks on two rows of a section table in turn.
-    auto& view = *dynamic_cast<SectionView*>(window.control("超级列表框1"));
+    auto& view = *dynamic_cast<SectionView*>(window.control(control::iBeam::table));
     const auto programTable = [&] {
-        if (program.tabs("选择夹1").currentIndex() != 1) {
-            program.clickTab("选择夹1", 1);
+        if (program.tabs(control::mainTabs).currentIndex() != 1) {
+            program.clickTab(control::mainTabs, 1);
             settle();
         }
     };
@@ -341,7 +342,7 @@ void steadyActions(int samples, std::string_view only) {
 
     // Two pages seen before, in turn.
     const auto programPages = [&] {
-        program.clickTab("选择夹1", 3);
+        program.clickTab(control::mainTabs, 3);
         settle();
     };
     const auto floorPages = [&] {
@@ -349,16 +350,17 @@ void steadyActions(int samples, std::string_view only) {
         settle();
     };
     if (wanted("tab")) {
-        printSeries("tab switch to a page seen before",
-                    measure(
-                        probe, samples,
-                        [&](int index) { program.clickTab("选择夹1", index % 2 == 0 ? 1 : 3); },
-                        programPages,
-                        [&](int index) {
-                            QTabBar& bar = *tabs->tabBar();
-                            click(bar, bar.tabRect(index % 2 == 0 ? 1 : 3).center());
-                        },
-                        floorPages));
+        printSeries(
+            "tab switch to a page seen before",
+            measure(
+                probe, samples,
+                [&](int index) { program.clickTab(control::mainTabs, index % 2 == 0 ? 1 : 3); },
+                programPages,
+                [&](int index) {
+                    QTabBar& bar = *tabs->tabBar();
+                    click(bar, bar.tabRect(index % 2 == 0 ? 1 : 3).center());
+                },
+                floorPages));
     }
 }
 
