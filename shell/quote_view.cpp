@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace steel {
 
@@ -84,6 +85,9 @@ QuoteView::QuoteView(const QFont& font, QWidget* parent) : QTableView(parent) {
     setCornerButtonEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
     setFont(font);
+    // Quiet headers: no second repaint of the sized rows and columns from a timer.
+    const QSignalBlocker quietRows(verticalHeader());
+    const QSignalBlocker quietColumns(horizontalHeader());
     const int lineHeight = fontMetrics().height() + 2;
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

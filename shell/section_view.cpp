@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -91,7 +92,11 @@ SectionView::SectionView(const SectionTable& table, const QFont& font, QWidget* 
     showSelection(false);
 
     // Rows as high as a line of the font, the header one pixel more: the chequer-plate table
-    // then shows its eleven rows without a scroll bar, as its height was chosen for.
+    // then shows its eleven rows without a scroll bar, as its height was chosen for. The
+    // headers stay quiet while sized: the view would otherwise repaint the resized rows and
+    // columns once more from a timer, after the first paint that already shows them.
+    const QSignalBlocker quietRows(verticalHeader());
+    const QSignalBlocker quietColumns(horizontalHeader());
     const int lineHeight = fontMetrics().height();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
