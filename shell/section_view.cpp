@@ -7,13 +7,24 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <vector>
 
 namespace steel {
 
 namespace {
+
+// The columns' widths in order: the user may drag a column wider.
+std::vector<int> sectionSizes(const QHeaderView& header) {
+    std::vector<int> sizes(std::size_t(header.count()));
+    for (int section = 0; section < header.count(); ++section) {
+        sizes[std::size_t(section)] = header.sectionSize(section);
+    }
+    return sizes;
+}
 
 // The constant rows, read in place; nothing is copied or ever changed.
 class SectionModel final : public QAbstractTableModel {
@@ -63,11 +74,46 @@ class SectionModel final : public QAbstractTableModel {
 };
 
 // A header of one fixed height. Qt would measure every title to find its height, loading the
-// glyphs of tables that may never be shown.
+// glyphs of tables that may never be shown. Shown anew, it shows the picture of its titles.
 class TitleRow final : public QHeaderView {
   public:
     explicit TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
     QSize sizeHint() const override { return {length(), height()}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!titles_.show(*viewport(), *event, look())) {
+            QHeaderView::paintEvent(event);
+            titles_.drawnDirectly(*viewport(), [this] { return look(); });
+        }
+    }
+
+  private:
+    struct Look {
+        int offset = 0;
+        std::vector<int> columns;
+        bool enabled = true;
+        QSize size;
+        qint64 palette = 0;
+        qreal pixelRatio = 1;
+        bool pointerOver = false; // a pressed or hovered title is never kept
+        bool operator==(const Look& other) const {
+            return !pointerOver && !other.pointerOver && offset == other.offset &&
+                   columns == other.columns && enabled == other.enabled && size == other.size &&
+                   palette == other.palette && pixelRatio == other.pixelRatio;
+        }
+    };
+    Look look() const {
+        return {offset(),
+                sectionSizes(*this),
+                isEnabled(),
+                viewport()->size(),
+                palette().cacheKey(),
+                devicePixelRatioF(),
+                viewport()->underMouse()};
+    }
+
+    KeptPicture<Look> titles_;
 };
 
 } // namespace
@@ -142,51 +188,24 @@ void SectionView::focusOutEvent(QFocusEvent* event) {
 SectionView::Look SectionView::look() const {
     return {verticalScrollBar()->value(),
             horizontalScrollBar()->value(),
+            sectionSizes(*horizontalHeader()),
             selectedRow(),
             currentIndex().row(),
             isEnabled(),
             viewport()->size(),
             palette().cacheKey(),
-            devicePixelRatioF()};
+            devicePixelRatioF(),
+            viewport()->underMouse()};
 }
 
-// The whole rows area (a page shown anew) as drawn for the same look. The table's cells never
-// change, so the look is all that can make the picture stale. Otherwise the rows are drawn
-// directly, and once the window is idle a stale picture is drawn anew for the next time, off
-// the path of the user's action.
-void SectionView::paintRows(QPaintEvent* event) {
-    const bool whole = event->region().contains(viewport()->rect());
-    if (!drawingRows_ && whole && !rows_.isNull() && look() == rowsLook_) {
-        QPainter painter(viewport());
-        painter.drawPixmap(0, 0, rows_);
-        return;
-    }
-    QTableView::paintEvent(event);
-    if (!drawingRows_ && !redrawQueued_) {
-        redrawQueued_ = true;
-        QTimer::singleShot(0, this, [this] {
-            redrawQueued_ = false;
-            if (isVisible() && (rows_.isNull() || !(look() == rowsLook_))) {
-                drawRowsPicture();
-            }
-        });
-    }
-}
-
-void SectionView::drawRowsPicture() {
-    const Look now = look();
-    rows_ = QPixmap(now.size * now.pixelRatio);
-    rows_.setDevicePixelRatio(now.pixelRatio);
-    rows_.fill(viewport()->palette().color(viewport()->backgroundRole()));
-    drawingRows_ = true;
-    viewport()->render(&rows_, QPoint(), QRegion(), QWidget::RenderFlags());
-    drawingRows_ = false;
-    rowsLook_ = now;
-}
-
+// The whole rows area of a page shown anew comes from the picture of the rows; the table's
+// cells never change, so its look is all that can make the picture stale.
 void SectionView::paintEvent(QPaintEvent* event) {
-    paintRows(event);
-    if (drawingRows_ || !hasFocus()) {
+    if (!rows_.show(*viewport(), *event, look())) {
+        QTableView::paintEvent(event);
+        rows_.drawnDirectly(*viewport(), [this] { return look(); });
+    }
+    if (rows_.isDrawing() || !hasFocus()) {
         return;
     }
     constexpr qreal kWidth = 2;

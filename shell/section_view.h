@@ -3,12 +3,15 @@
 // the keyboard focus, and then a frame in the highlight colour around the rows area.
 #pragma once
 
+#include "kept_picture.h"
+
 #include "sections/section_tables.h"
 
 #include <QPixmap>
 #include <QTableView>
 
 #include <functional>
+#include <vector>
 
 namespace steel {
 
@@ -40,25 +43,28 @@ class SectionView final : public QTableView {
     struct Look {
         int top = 0;
         int left = 0;
+        std::vector<int> columns; // widths
         int selected = -1;
         int current = -1;
         bool enabled = true;
         QSize size;
         qint64 palette = 0;
         qreal pixelRatio = 1;
-        bool operator==(const Look&) const = default;
+        bool pointerOver = false; // a style may draw the row under the pointer otherwise
+        // A look under the pointer matches none, so hovered rows are never kept.
+        bool operator==(const Look& other) const {
+            return !pointerOver && !other.pointerOver && top == other.top && left == other.left &&
+                   columns == other.columns && selected == other.selected &&
+                   current == other.current && enabled == other.enabled && size == other.size &&
+                   palette == other.palette && pixelRatio == other.pixelRatio;
+        }
     };
     Look look() const;
-    void paintRows(QPaintEvent* event);
-    void drawRowsPicture();
 
     const SectionTable& table_;
     QColor highlight_;
     QColor highlightedText_;
-    QPixmap rows_;
-    Look rowsLook_;
-    bool drawingRows_ = false;
-    bool redrawQueued_ = false;
+    KeptPicture<Look> rows_;
 };
 
 } // namespace steel

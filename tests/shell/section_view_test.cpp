@@ -1,10 +1,12 @@
-// A section table's rows shown again from the picture kept of them look exactly as the rows
-// drawn directly: after a page change, a row click, a scroll and the focus leaving the table.
+// A section table's rows and titles shown again from the pictures kept of them look exactly as
+// drawn directly: after a page change, a row click, a scroll, a column dragged narrower and the
+// focus leaving the table.
 #include "tests/support/window_driver.h"
 
 #include "pages/controls.h"
 #include "section_view.h"
 
+#include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTest>
@@ -21,25 +23,39 @@ namespace {
 
 using testing::WindowDriver;
 
-// The rows drawn directly: a colour the rows never use is changed for the moment, which the
-// picture cannot have been drawn with.
-QImage drawnDirectly(SectionView& view) {
+// The rows and the column titles as shown.
+struct Shown {
+    QImage rows;
+    QImage titles;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown(SectionView& view) {
+    return {view.viewport()->grab().toImage(),
+            view.horizontalHeader()->viewport()->grab().toImage()};
+}
+
+// Drawn directly: a colour the table never uses is changed for the moment, which the pictures
+// cannot have been drawn with.
+Shown drawnDirectly(SectionView& view) {
     const QPalette kept = view.palette();
     QPalette changed = kept;
     changed.setColor(QPalette::ToolTipBase, QColor(0x12, 0x34, 0x56));
     view.setPalette(changed);
-    QImage image = view.viewport()->grab().toImage();
+    Shown drawn = shown(view);
     view.setPalette(kept);
-    return image;
+    return drawn;
 }
 
-// The whole rows area once the window is idle (from the picture, which is drawn anew then if
-// the rows' look changed) against the rows drawn directly; the picture is then drawn anew for
-// the next step, the palette being back.
-void expectPictureMatchesDrawing(SectionView& view) {
+// The whole table once the window is idle (from the pictures, which are drawn anew then if the
+// look changed) against the table drawn directly; the pictures are then drawn anew for the
+// next step, the palette being back. The pointer rests elsewhere, as it does on a tab.
+void expectPictureMatchesDrawing(WindowDriver& window, SectionView& view) {
+    QTest::mouseMove(window.window.windowHandle(), QPoint(2, 2));
     QTest::qWait(20);
-    const QImage shown = view.viewport()->grab().toImage();
-    EXPECT_EQ(shown, drawnDirectly(view));
+    ASSERT_FALSE(view.viewport()->underMouse());
+    const Shown fromPictures = shown(view); // first: a drawing restores the palette anew
+    EXPECT_EQ(fromPictures, drawnDirectly(view));
     QTest::qWait(20);
 }
 
@@ -54,6 +70,11 @@ TEST(SectionTablePicture, RowsShownAgainLookAsDrawnDirectly) {
         {"a row clicked", [&] { window.clickRow(control::iBeam::table, 3); }},
         {"scrolled", [&] { view->verticalScrollBar()->setValue(6); }},
         {"another row clicked", [&] { window.clickRow(control::iBeam::table, 8); }},
+        {"a column dragged narrower",
+         [&] {
+             QHeaderView& titles = *view->horizontalHeader();
+             titles.resizeSection(1, titles.sectionSize(1) - 20);
+         }},
         {"an arrow key", [&] { window.press(Qt::Key_Down); }},
         {"the focus in a field", [&] { window.clickField(control::iBeam::length); }},
         {"the page left and shown again",
@@ -65,7 +86,7 @@ TEST(SectionTablePicture, RowsShownAgainLookAsDrawnDirectly) {
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         change();
-        expectPictureMatchesDrawing(*view);
+        expectPictureMatchesDrawing(window, *view);
     }
 }
 
