@@ -1,7 +1,7 @@
 // A picture of a widget as it was last drawn whole for a look, shown again instead of drawing
 // while the look is the same: a page shown anew then blits its tables instead of laying out and
-// drawing their text. The look must hold everything that can change the drawing, the widget's
-// size and pixel ratio included; a look left out would show a stale picture.
+// drawing their text. The look must hold everything that can change the drawing (a WidgetLook
+// and the widget's own state); a look left out would show a stale picture.
 #pragma once
 
 #include <QPaintEvent>
@@ -14,6 +14,29 @@
 #include <utility>
 
 namespace steel {
+
+// What any widget's drawing depends on besides its own state: its size and pixel ratio, its
+// palette and the window's activation (which picks the palette's colour group), whether it is
+// enabled. A look with the pointer over the widget matches none, so that a part drawn hovered
+// or pressed is never kept.
+struct WidgetLook {
+    QSize size;
+    qreal pixelRatio = 1;
+    qint64 palette = 0;
+    bool active = false;
+    bool enabled = true;
+    bool pointerOver = false;
+
+    static WidgetLook of(const QWidget& widget) {
+        return {widget.size(),           widget.devicePixelRatioF(), widget.palette().cacheKey(),
+                widget.isActiveWindow(), widget.isEnabled(),         widget.underMouse()};
+    }
+    bool operator==(const WidgetLook& other) const {
+        return !pointerOver && !other.pointerOver && size == other.size &&
+               pixelRatio == other.pixelRatio && palette == other.palette &&
+               active == other.active && enabled == other.enabled;
+    }
+};
 
 template <typename Look> class KeptPicture {
   public:

@@ -90,30 +90,44 @@ class TitleRow final : public QHeaderView {
 
   private:
     struct Look {
+        WidgetLook widget;
         int offset = 0;
         std::vector<int> columns;
-        bool enabled = true;
-        QSize size;
-        qint64 palette = 0;
-        qreal pixelRatio = 1;
-        bool pointerOver = false; // a pressed or hovered title is never kept
-        bool operator==(const Look& other) const {
-            return !pointerOver && !other.pointerOver && offset == other.offset &&
-                   columns == other.columns && enabled == other.enabled && size == other.size &&
-                   palette == other.palette && pixelRatio == other.pixelRatio;
-        }
+        bool operator==(const Look&) const = default;
     };
-    Look look() const {
-        return {offset(),
-                sectionSizes(*this),
-                isEnabled(),
-                viewport()->size(),
-                palette().cacheKey(),
-                devicePixelRatioF(),
-                viewport()->underMouse()};
-    }
+    Look look() const { return {WidgetLook::of(*viewport()), offset(), sectionSizes(*this)}; }
 
     KeptPicture<Look> titles_;
+};
+
+// A scroll bar that shows the picture of itself when shown anew in the same state.
+class KeptScrollBar final : public QScrollBar {
+  public:
+    KeptScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!picture_.show(*this, *event, look())) {
+            QScrollBar::paintEvent(event);
+            picture_.drawnDirectly(*this, [this] { return look(); });
+        }
+    }
+
+  private:
+    struct Look {
+        WidgetLook widget;
+        int value = 0;
+        int minimum = 0;
+        int maximum = 0;
+        int pageStep = 0;
+        bool sliderDown = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const {
+        return {WidgetLook::of(*this), value(), minimum(), maximum(), pageStep(), isSliderDown()};
+    }
+
+    KeptPicture<Look> picture_;
 };
 
 } // namespace
@@ -121,6 +135,8 @@ class TitleRow final : public QHeaderView {
 SectionView::SectionView(const SectionTable& table, const QFont& font, QWidget* parent)
     : QTableView(parent), table_(table) {
     setHorizontalHeader(new TitleRow(this));
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, this));
     setModel(new SectionModel(table, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -184,22 +200,18 @@ void SectionView::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
 }
 
-// The focus is plain to see also while no row is selected.
 SectionView::Look SectionView::look() const {
-    return {verticalScrollBar()->value(),
+    return {WidgetLook::of(*viewport()),
+            verticalScrollBar()->value(),
             horizontalScrollBar()->value(),
             sectionSizes(*horizontalHeader()),
             selectedRow(),
-            currentIndex().row(),
-            isEnabled(),
-            viewport()->size(),
-            palette().cacheKey(),
-            devicePixelRatioF(),
-            viewport()->underMouse()};
+            currentIndex().row()};
 }
 
 // The whole rows area of a page shown anew comes from the picture of the rows; the table's
-// cells never change, so its look is all that can make the picture stale.
+// cells never change, so its look is all that can make the picture stale. The focus is
+// plain to see, also while no row is selected: a frame over the rows, never in the picture.
 void SectionView::paintEvent(QPaintEvent* event) {
     if (!rows_.show(*viewport(), *event, look())) {
         QTableView::paintEvent(event);

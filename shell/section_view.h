@@ -41,23 +41,13 @@ class SectionView final : public QTableView {
     // What the rows area shows: while it is unchanged, the drawn rows are shown again from a
     // picture of them (a page shown anew draws its table without laying out a cell).
     struct Look {
+        WidgetLook widget;
         int top = 0;
         int left = 0;
         std::vector<int> columns; // widths
         int selected = -1;
         int current = -1;
-        bool enabled = true;
-        QSize size;
-        qint64 palette = 0;
-        qreal pixelRatio = 1;
-        bool pointerOver = false; // a style may draw the row under the pointer otherwise
-        // A look under the pointer matches none, so hovered rows are never kept.
-        bool operator==(const Look& other) const {
-            return !pointerOver && !other.pointerOver && top == other.top && left == other.left &&
-                   columns == other.columns && selected == other.selected &&
-                   current == other.current && enabled == other.enabled && size == other.size &&
-                   palette == other.palette && pixelRatio == other.pixelRatio;
-        }
+        bool operator==(const Look&) const = default;
     };
     Look look() const;
 

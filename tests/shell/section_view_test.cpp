@@ -1,6 +1,6 @@
-// A section table's rows and titles shown again from the pictures kept of them look exactly as
-// drawn directly: after a page change, a row click, a scroll, a column dragged narrower and the
-// focus leaving the table.
+// A section table's rows, titles and scroll bar shown again from the pictures kept of them look
+// exactly as drawn directly: after a page change, a row click, a scroll, a column dragged
+// narrower and the focus leaving the table.
 #include "tests/support/window_driver.h"
 
 #include "pages/controls.h"
@@ -23,16 +23,18 @@ namespace {
 
 using testing::WindowDriver;
 
-// The rows and the column titles as shown.
+// The rows, the column titles and the scroll bar as shown.
 struct Shown {
     QImage rows;
     QImage titles;
+    QImage scrollBar;
     bool operator==(const Shown&) const = default;
 };
 
 Shown shown(SectionView& view) {
     return {view.viewport()->grab().toImage(),
-            view.horizontalHeader()->viewport()->grab().toImage()};
+            view.horizontalHeader()->viewport()->grab().toImage(),
+            view.verticalScrollBar()->grab().toImage()};
 }
 
 // Drawn directly: a colour the table never uses is changed for the moment, which the pictures
