@@ -10,9 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-#include <utility>
-
 namespace steel {
 
 // What any widget's drawing depends on besides its own state: its size and pixel ratio, its
@@ -40,30 +37,27 @@ struct WidgetLook {
 
 template <typename Look> class KeptPicture {
   public:
-    // Paints the picture for a paint of the whole widget in the look it was drawn for. False
-    // when the caller must draw; it then calls drawnDirectly().
-    bool show(QWidget& widget, const QPaintEvent& event, const Look& now) const {
-        if (drawing_ || picture_.isNull() || !(now == look_) ||
-            !event.region().contains(widget.rect())) {
-            return false;
+    // Paints the widget for its paint event: from the picture for a paint of the whole widget
+    // in the look the picture was drawn for, otherwise by draw(). After a direct drawing the
+    // picture is drawn anew once the window is idle, off the path of the user's action, for
+    // the look then current (lookOf() is asked then), unless it still shows that look.
+    template <typename LookOf, typename Draw>
+    void paint(QWidget& widget, const QPaintEvent& event, LookOf lookOf, Draw draw) {
+        if (shows(widget, event, lookOf())) {
+            QPainter painter(&widget);
+            painter.drawPixmap(0, 0, picture_);
+            return;
         }
-        QPainter painter(&widget);
-        painter.drawPixmap(0, 0, picture_);
-        return true;
-    }
-
-    // After a direct drawing: once the window is idle, off the path of the user's action, the
-    // picture is drawn anew for the look then current, unless it still shows that look.
-    void drawnDirectly(QWidget& widget, std::function<Look()> look) {
+        draw();
         if (drawing_ || queued_) {
             return;
         }
         queued_ = true;
-        QTimer::singleShot(0, &widget, [this, &widget, look = std::move(look)] {
+        QTimer::singleShot(0, &widget, [this, &widget, lookOf] {
             queued_ = false;
-            const Look now = look();
+            const Look now = lookOf();
             if (widget.isVisible() && (picture_.isNull() || !(now == look_))) {
-                draw(widget, now);
+                redraw(widget, now);
             }
         });
     }
@@ -73,7 +67,12 @@ template <typename Look> class KeptPicture {
     bool isDrawing() const { return drawing_; }
 
   private:
-    void draw(QWidget& widget, const Look& now) {
+    bool shows(const QWidget& widget, const QPaintEvent& event, const Look& now) const {
+        return !drawing_ && !picture_.isNull() && now == look_ &&
+               event.region().contains(widget.rect());
+    }
+
+    void redraw(QWidget& widget, const Look& now) {
         const qreal ratio = widget.devicePixelRatioF();
         picture_ = QPixmap(widget.size() * ratio);
         picture_.setDevicePixelRatio(ratio);

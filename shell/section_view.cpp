@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <vector>
 
@@ -82,10 +81,9 @@ class TitleRow final : public QHeaderView {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!titles_.show(*viewport(), *event, look())) {
-            QHeaderView::paintEvent(event);
-            titles_.drawnDirectly(*viewport(), [this] { return look(); });
-        }
+        titles_.paint(
+            *viewport(), *event, [this] { return look(); },
+            [&] { QHeaderView::paintEvent(event); });
     }
 
   private:
@@ -107,10 +105,8 @@ class KeptScrollBar final : public QScrollBar {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!picture_.show(*this, *event, look())) {
-            QScrollBar::paintEvent(event);
-            picture_.drawnDirectly(*this, [this] { return look(); });
-        }
+        picture_.paint(
+            *this, *event, [this] { return look(); }, [&] { QScrollBar::paintEvent(event); });
     }
 
   private:
@@ -213,10 +209,8 @@ SectionView::Look SectionView::look() const {
 // cells never change, so its look is all that can make the picture stale. The focus is
 // plain to see, also while no row is selected: a frame over the rows, never in the picture.
 void SectionView::paintEvent(QPaintEvent* event) {
-    if (!rows_.show(*viewport(), *event, look())) {
-        QTableView::paintEvent(event);
-        rows_.drawnDirectly(*viewport(), [this] { return look(); });
-    }
+    rows_.paint(
+        *viewport(), *event, [this] { return look(); }, [&] { QTableView::paintEvent(event); });
     if (rows_.isDrawing() || !hasFocus()) {
         return;
     }

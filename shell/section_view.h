@@ -7,7 +7,6 @@
 
 #include "sections/section_tables.h"
 
-#include <QPixmap>
 #include <QTableView>
 
 #include <functional>
