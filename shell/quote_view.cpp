@@ -85,6 +85,7 @@ QuoteView::QuoteView(const QFont& font, QWidget* parent) : QTableView(parent) {
     setCornerButtonEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
     setFont(font);
+    horizontalHeader()->setFont(font); // the titles in the rows' face, not the desktop's
     // Quiet headers: no second repaint of the sized rows and columns from a timer.
     const QSignalBlocker quietRows(verticalHeader());
     const QSignalBlocker quietColumns(horizontalHeader());

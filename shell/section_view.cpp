@@ -145,6 +145,9 @@ SectionView::SectionView(const SectionTable& table, const QFont& font, QWidget* 
     setDragEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
     setFont(font); // before the rows are sized from it
+    // The titles in the rows' face, as a native list view draws its header; Qt would take the
+    // desktop's header font.
+    horizontalHeader()->setFont(font);
     highlight_ = palette().color(QPalette::Active, QPalette::Highlight);
     highlightedText_ = palette().color(QPalette::Active, QPalette::HighlightedText);
     showSelection(false);

@@ -358,6 +358,7 @@ TEST_F(Window, SectionTablesShowTheirRowsReadOnly) {
         EXPECT_FALSE(view->isSortingEnabled());
         EXPECT_TRUE(view->showGrid());
         EXPECT_EQ(view->font().pixelSize(), 19);
+        EXPECT_EQ(view->horizontalHeader()->font(), view->font()) << "titles in the rows' face";
         EXPECT_EQ(view->horizontalHeader()->sectionsClickable(), table.name == "超级列表框8");
     }
 }
