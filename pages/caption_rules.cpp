@@ -35,9 +35,13 @@ int roomAhead(const Rect& caption, int parentWidth, int parentHeight,
     return room;
 }
 
+bool captionGrows(const Rect& caption, bool wraps, bool centred, int needed) {
+    return !centred && needed > (wraps ? caption.height : caption.width);
+}
+
 Rect grownCaption(const Rect& caption, bool wraps, bool centred, int needed, int room) {
     Rect grown = caption;
-    if (centred) {
+    if (!captionGrows(caption, wraps, centred, needed)) {
         return grown;
     }
     if (wraps) {

@@ -18,10 +18,27 @@ inline constexpr int kNarrowestStretch = 80;
 // kNarrowestStretch cures. A long line (the help text's) still wraps.
 bool narrowsToFit(bool wraps, int lines, int widest, int width);
 
+// The stretch (per cent) to draw such a caption at: the widest, from the one that would just
+// fit down to kNarrowestStretch, at which its widest line (widestAt(stretch) px, as the window
+// measures it) is narrower than `width`; 0 when none is. `natural` is the width at 100.
+template <typename WidestAt> int fittingStretch(int natural, int width, WidestAt widestAt) {
+    for (int stretch = natural > 0 ? width * 100 / natural : 0; stretch >= kNarrowestStretch;
+         --stretch) {
+        if (widestAt(stretch) < width) {
+            return stretch;
+        }
+    }
+    return 0;
+}
+
 // Room from a caption's edge to the nearest obstacle ahead of it (to the right on its line, or
 // below it in its columns), or to its parent's edge. Rectangles share the parent's coordinates.
 int roomAhead(const Rect& caption, int parentWidth, int parentHeight,
               std::span<const Rect> obstacles, bool downwards);
+
+// Whether a caption grows for a text that needs `needed` px (as for grownCaption): a centred
+// one never, another only when its text does not fit. The window asks before it looks for room.
+bool captionGrows(const Rect& caption, bool wraps, bool centred, int needed);
 
 // The caption's rectangle for a text that needs `needed` px (its width for one line; its
 // height at the caption's width when it wraps): grown into the room ahead only, never over

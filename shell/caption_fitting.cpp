@@ -65,12 +65,13 @@ void narrowToFit(QLabel& label) {
         return;
     }
     QFont font = label.font();
-    for (int stretch = label.width() * 100 / natural; stretch >= kNarrowestStretch; --stretch) {
+    const int stretch = fittingStretch(natural, label.width(), [&](int candidate) {
+        font.setStretch(candidate);
+        return widest(font);
+    });
+    if (stretch > 0) {
         font.setStretch(stretch);
-        if (widest(font) < label.width()) {
-            label.setFont(font);
-            return;
-        }
+        label.setFont(font);
     }
 }
 
@@ -89,12 +90,11 @@ void fitToText(QLabel& label) {
                                                  Qt::TextWordWrap, label.text())
                                    .height()
                              : metrics.horizontalAdvance(label.text()) + 1;
-    const int current = wraps ? label.height() : label.width();
-    if (centred || needed <= current) {
+    const Rect caption = toRect(label.geometry());
+    if (!captionGrows(caption, wraps, centred, needed)) {
         return;
     }
-    const Rect grown =
-        grownCaption(toRect(label.geometry()), wraps, centred, needed, roomAhead(label, wraps));
+    const Rect grown = grownCaption(caption, wraps, centred, needed, roomAhead(label, wraps));
     label.resize(grown.width, grown.height);
 }
 

@@ -155,15 +155,13 @@ void CaptionFitter::fit(HWND window, const BuiltWindow& built, const BuiltContro
 
     const int natural = widestLine(dc, lines);
     if (narrowsToFit(definition.wrap, static_cast<int>(lines.size()), natural, width)) {
-        for (int stretch = width * 100 / natural; stretch >= kNarrowestStretch; --stretch) {
-            HFONT narrow = narrowed(font, stretch);
-            SelectObject(dc, narrow);
-            if (widestLine(dc, lines) < width) {
-                font = narrow;
-                SendMessageW(label.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-                break;
-            }
-            SelectObject(dc, font);
+        const int stretch = fittingStretch(natural, width, [&](int candidate) {
+            SelectObject(dc, narrowed(font, candidate));
+            return widestLine(dc, lines);
+        });
+        if (stretch > 0) {
+            font = narrowed(font, stretch);
+            SendMessageW(label.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         }
     }
     SelectObject(dc, font);
@@ -178,13 +176,12 @@ void CaptionFitter::fit(HWND window, const BuiltWindow& built, const BuiltContro
     ReleaseDC(label.handle, dc);
 
     const bool centred = definition.align == Align::Centre;
-    const int current = definition.wrap ? area.bottom - area.top : width;
-    if (centred || needed <= current) {
-        return;
-    }
     const std::string_view parent = placementOf(definition).parent;
     const RECT origin = pageArea(window, built, parent);
     const Rect caption = relativeTo(area, origin);
+    if (!captionGrows(caption, definition.wrap, centred, needed)) {
+        return;
+    }
     const int room = roomAhead(caption, origin.right - origin.left, origin.bottom - origin.top,
                                obstaclesAround(window, built, label, origin), definition.wrap);
     const Rect grown = grownCaption(caption, definition.wrap, centred, needed, room);

@@ -32,6 +32,15 @@ TEST(CaptionRules, OnlyAWrappedCaptionOfSeveralLinesALittleTooWideIsNarrowed) {
     }
 }
 
+TEST(CaptionRules, TheWidestStretchThatFitsIsChosenDownToTheNarrowest) {
+    // A face that narrows in proportion: 125 px at 100 %.
+    const auto proportional = [](int stretch) { return 125 * stretch / 100; };
+    EXPECT_EQ(fittingStretch(125, 102, proportional), 81); // 81 % is 101 px
+    EXPECT_EQ(fittingStretch(125, 90, proportional), 0);   // 72 % would be needed
+    // A face that does not narrow at all fits at no stretch.
+    EXPECT_EQ(fittingStretch(110, 100, [](int) { return 110; }), 0);
+}
+
 TEST(CaptionRules, RoomReachesTheNearestObstacleAheadOrTheParentsEdge) {
     const Rect caption{30, 120, 88, 24};
     const std::vector<Rect> obstacles{
@@ -54,16 +63,19 @@ TEST(CaptionRules, ACaptionGrowsIntoTheRoomOnlyAndNeverShrinks) {
         int needed;
         int room;
         Rect result;
+        bool grows;
     };
     const Case cases[] = {
-        {false, false, 100, 170, {30, 120, 100, 24}}, // a line grows to the right
-        {false, false, 200, 170, {30, 120, 170, 24}}, // up to the obstacle
-        {false, false, 60, 170, {30, 120, 88, 24}},   // never shrinks
-        {true, false, 40, 80, {30, 120, 88, 40}},     // a wrapped one grows downwards
-        {true, false, 90, 30, {30, 120, 88, 30}},
-        {false, true, 200, 170, {30, 120, 88, 24}}, // a centred one keeps its rectangle
+        {false, false, 100, 170, {30, 120, 100, 24}, true}, // a line grows to the right
+        {false, false, 200, 170, {30, 120, 170, 24}, true}, // up to the obstacle
+        {false, false, 60, 170, {30, 120, 88, 24}, false},  // never shrinks
+        {true, false, 40, 80, {30, 120, 88, 40}, true},     // a wrapped one grows downwards
+        {true, false, 90, 30, {30, 120, 88, 30}, true},
+        {true, false, 20, 80, {30, 120, 88, 24}, false},   // its text fits the height
+        {false, true, 200, 170, {30, 120, 88, 24}, false}, // a centred one keeps its rectangle
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(captionGrows(caption, c.wraps, c.centred, c.needed), c.grows) << c.needed;
         const Rect grown = grownCaption(caption, c.wraps, c.centred, c.needed, c.room);
         EXPECT_EQ(grown.left, c.result.left);
         EXPECT_EQ(grown.top, c.result.top);
