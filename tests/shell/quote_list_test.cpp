@@ -87,7 +87,7 @@ TEST_F(QuoteListWindow, TheListSurvivesARestartInTheApplicationDataFolder) {
         window.form.useQuoteBook(book);
         ASSERT_TRUE(window.start());
         playSteps(window, twoPlates());
-        playSteps(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
+        playSteps(window, priceTheSecondPlate());
         EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
     }
     {
@@ -155,11 +155,7 @@ TEST_F(QuoteListWindow, TenThousandRowsAreRowsOfTheModelWithOneFixedHeight) {
     EXPECT_EQ(view->model()->rowCount(), 10'000);
     EXPECT_EQ(view->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_TRUE(view->findChildren<QLineEdit*>().isEmpty());
-    EXPECT_EQ(window.form.readText(page::totalYuan), "4000000.00");
-    playSteps(window, {clickRow(page::list, 9'999)});
-    EXPECT_EQ(window.form.currentItem(page::list), 9'999);
-    EXPECT_EQ(window.form.readText(page::count), "1");
-    EXPECT_EQ(window.form.itemText(page::list, 9'999, 1), "I9999");
+    expectTheLastOfManyRowsChosen(window, 10'000);
 }
 
 } // namespace

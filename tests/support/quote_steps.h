@@ -34,14 +34,17 @@ inline void addIBeams(QuoteBook& book, int count) {
 
 // Two plates of the default size, one and two pieces, then the list page.
 inline std::vector<Step> twoPlates() {
-    return {pressAddKey(),
-            press(kTab),
-            press(kTab),
-            press(kTab),
-            type("2"),
-            pressAddKey(),
-            clickTab(control::mainTabs, 12),
-            clickTab(control::toolTabs, 2)};
+    std::vector<Step> steps{pressAddKey(), press(kTab), press(kTab),
+                            press(kTab),   type("2"),   pressAddKey()};
+    const std::vector<Step> toList = toListPage();
+    steps.insert(steps.end(), toList.begin(), toList.end());
+    return steps;
+}
+
+// On the list page after twoPlates(): the second row priced at 4000 yuan per tonne, which
+// makes the total 16580.00.
+inline std::vector<Step> priceTheSecondPlate() {
+    return {clickRow(control::quotePage::list, 1), press(kTab), press(kTab), type("4000")};
 }
 
 // The steps in order on the window (a driver with its play overload).
@@ -49,6 +52,18 @@ template <typename Window> void playSteps(Window& window, const std::vector<Step
     for (const Step& step : steps) {
         play(window, step);
     }
+}
+
+// On the list page of a list of `rows` I-beams (addIBeams): the total, and the last row
+// clicked shows its count and its designation.
+template <typename Window> void expectTheLastOfManyRowsChosen(Window& window, int rows) {
+    namespace page = control::quotePage;
+    EXPECT_EQ(window.form.rowCount(page::list), rows);
+    EXPECT_EQ(window.form.readText(page::totalYuan), std::to_string(rows * 400) + ".00");
+    playSteps(window, {clickRow(page::list, rows - 1)});
+    EXPECT_EQ(window.form.currentItem(page::list), rows - 1);
+    EXPECT_EQ(window.form.readText(page::count), "1");
+    EXPECT_EQ(window.form.itemText(page::list, rows - 1, 1), "I" + std::to_string(rows - 1));
 }
 
 } // namespace steel::testing

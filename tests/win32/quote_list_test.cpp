@@ -93,7 +93,7 @@ TEST(Win32QuoteList, TheListSurvivesARestartInItsFolder) {
         window.form.useQuoteBook(book);
         ASSERT_TRUE(window.start());
         playSteps(window, twoPlates());
-        playSteps(window, {clickRow(page::list, 1), press(kTab), press(kTab), type("4000")});
+        playSteps(window, priceTheSecondPlate());
         EXPECT_EQ(window.form.readText(page::totalYuan), "16580.00");
     }
     QuoteBook book = openBook(folder.path());
@@ -122,13 +122,7 @@ TEST(Win32QuoteList, TenThousandRowsAreShownWithoutTheViewHoldingThem) {
     playSteps(window, toListPage());
     const HWND list = window.control(page::list);
     EXPECT_NE(GetWindowLongW(list, GWL_STYLE) & LVS_OWNERDATA, 0);
-    EXPECT_EQ(window.form.rowCount(page::list), 10'000);
-    EXPECT_EQ(window.form.readText(page::totalYuan), "4000000.00");
-    SendMessageW(list, LVM_ENSUREVISIBLE, 9'999, FALSE);
-    playSteps(window, {clickRow(page::list, 9'999)});
-    EXPECT_EQ(window.form.currentItem(page::list), 9'999);
-    EXPECT_EQ(window.form.readText(page::count), "1");
-    EXPECT_EQ(window.form.itemText(page::list, 9'999, 1), "I9999");
+    expectTheLastOfManyRowsChosen(window, 10'000);
 }
 
 } // namespace
