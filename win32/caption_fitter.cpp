@@ -99,12 +99,12 @@ CaptionFitter::~CaptionFitter() {
     }
 }
 
-void CaptionFitter::fitShown(HWND window, const BuiltWindow& built) {
-    for (const BuiltControl& control : built.controls()) {
-        if (control.definition->kind == ControlKind::Label &&
-            (GetWindowLongW(control.handle, GWL_STYLE) & WS_VISIBLE) != 0 &&
-            fitted_.insert(control.handle).second) {
-            fit(window, built, control);
+void CaptionFitter::fitShown(HWND window, const BuiltWindow& built,
+                             const std::vector<const BuiltControl*>& shown) {
+    for (const BuiltControl* control : shown) {
+        if (control->definition->kind == ControlKind::Label &&
+            fitted_.insert(control->handle).second) {
+            fit(window, built, *control);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <unordered_set>
+#include <vector>
 
 namespace steel::win32 {
 
@@ -20,8 +21,10 @@ class CaptionFitter {
     CaptionFitter& operator=(const CaptionFitter&) = delete;
     ~CaptionFitter();
 
-    // Fits every label shown now that was not fitted since the last forget().
-    void fitShown(HWND window, const BuiltWindow& built);
+    // Fits each label among the controls just shown that was not fitted since the last
+    // forget(); the other controls are its obstacles.
+    void fitShown(HWND window, const BuiltWindow& built,
+                  const std::vector<const BuiltControl*>& shown);
     // The labels were placed anew (a screen of another resolution): fit them again when shown.
     void forget() { fitted_.clear(); }
 

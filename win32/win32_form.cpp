@@ -186,7 +186,7 @@ void Win32Form::applyScale(DpiScale scale, const RECT& frame) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     placement_ = placement();
-    captions_.fitShown(window_, built_);
+    captions_.fitShown(window_, built_, shownControls(built_));
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -212,8 +212,7 @@ void Win32Form::buildStep(BuildStep step) {
         SetWindowSubclass(built_.controls()[index].handle, controlProcedure, kSubclassId,
                           reinterpret_cast<DWORD_PTR>(this));
     }
-    showCurrentPages(built_);
-    captions_.fitShown(window_, built_);
+    captions_.fitShown(window_, built_, showCurrentPages(built_));
     useQuoteBook(*book_);
 }
 
@@ -549,8 +548,7 @@ bool Win32Form::isBareSurface(POINT inWindow) const {
 // it is put back without a word to page logic.
 void Win32Form::showPage() {
     const auto quiet = events_.quietFocus();
-    showCurrentPages(built_);
-    captions_.fitShown(window_, built_);
+    captions_.fitShown(window_, built_, showCurrentPages(built_));
     restoreFocus();
 }
 

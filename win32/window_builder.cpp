@@ -104,6 +104,11 @@ std::vector<int> columnWidths(const ControlDef& list) {
     return widths;
 }
 
+// Whether the control itself is shown (its window style), whatever its parent's state.
+bool isShown(const BuiltControl& control) {
+    return (GetWindowLongW(control.handle, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 void addTabPages(HWND tabControl, std::string_view name) {
     for (const TabPageDef& page : tabPagesOf(name)) {
         std::wstring title = toWide(page.title);
@@ -273,18 +278,33 @@ void rescaleControls(const BuiltWindow& built, GdiCache& gdi, DpiScale scale) {
     }
 }
 
-void showCurrentPages(const BuiltWindow& built) {
+std::vector<const BuiltControl*> showCurrentPages(const BuiltWindow& built) {
     const auto currentPage = [&built](std::string_view tabControl) {
         const BuiltControl* tab = built.find(tabControl);
         return tab == nullptr ? -1
                               : static_cast<int>(SendMessageW(tab->handle, TCM_GETCURSEL, 0, 0));
     };
+    std::vector<const BuiltControl*> showed;
     for (const BuiltControl& control : built.controls()) {
         const bool shown = liesOnShownPages(control.definition->name, currentPage);
-        if (((GetWindowLongW(control.handle, GWL_STYLE) & WS_VISIBLE) != 0) != shown) {
+        if (isShown(control) != shown) {
             ShowWindow(control.handle, shown ? SW_SHOWNA : SW_HIDE);
+            if (shown) {
+                showed.push_back(&control);
+            }
         }
     }
+    return showed;
+}
+
+std::vector<const BuiltControl*> shownControls(const BuiltWindow& built) {
+    std::vector<const BuiltControl*> shown;
+    for (const BuiltControl& control : built.controls()) {
+        if (isShown(control)) {
+            shown.push_back(&control);
+        }
+    }
+    return shown;
 }
 
 HBRUSH colourControl(const BuiltWindow& built, GdiCache& gdi, HWND control, HDC dc) {

@@ -52,8 +52,11 @@ void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scal
 void rescaleControls(const BuiltWindow& built, GdiCache& gdi, DpiScale scale);
 
 // Shows the controls of each tab control's current page and hides all others; a control
-// already shown or hidden as it should be is left alone.
-void showCurrentPages(const BuiltWindow& built);
+// already shown or hidden as it should be is left alone. Returns the controls it showed.
+std::vector<const BuiltControl*> showCurrentPages(const BuiltWindow& built);
+
+// The controls shown now.
+std::vector<const BuiltControl*> shownControls(const BuiltWindow& built);
 
 // Text colour, background and brush for a WM_CTLCOLOR* message; nullptr for a control that
 // is not ours.
