@@ -64,14 +64,33 @@ std::string capitalsText(std::int64_t fen) {
     return amountToCapitals(static_cast<double>(fen) / 100.0);
 }
 
+std::string cellText(const Row& row, std::size_t column) {
+    switch (column) {
+    case 0:
+        return row.product;
+    case 1:
+        return row.size;
+    case 2:
+        return row.length;
+    case 3:
+        return writeFixed(row.count, 0);
+    case 4:
+        return kilogramsText(row.weight);
+    case 5:
+        return yuanText(row.price);
+    case 6:
+        return yuanText(row.amount);
+    default:
+        return {};
+    }
+}
+
 std::array<std::string, kColumnCount> rowTexts(const Row& row) {
-    return {row.product,
-            row.size,
-            row.length,
-            writeFixed(row.count, 0),
-            kilogramsText(row.weight),
-            yuanText(row.price),
-            yuanText(row.amount)};
+    std::array<std::string, kColumnCount> cells;
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        cells[column] = cellText(row, column);
+    }
+    return cells;
 }
 
 TotalTexts totalTexts(const QuoteList& list) {

@@ -26,6 +26,9 @@ std::string tonnesText(std::int64_t weight);    // 0.01 kg -> "1.235" (halves aw
 std::string yuanText(std::int64_t fen);         // fen -> "4752.83"
 std::string capitalsText(std::int64_t fen); // fen -> "肆仟柒佰伍拾贰元捌角叁分", "溢出"
 
+// One cell of a row, `column` in the order of kColumnTitles (a view asks for the cell it
+// draws); empty past the last column.
+std::string cellText(const Row& row, std::size_t column);
 // The cells of a row in the order of kColumnTitles.
 std::array<std::string, kColumnCount> rowTexts(const Row& row);
 

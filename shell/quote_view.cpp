@@ -62,7 +62,7 @@ class QuoteModel final : public QAbstractTableModel {
             column >= int(quote::kColumnCount)) {
             return {};
         }
-        return toQt(quote::rowTexts(book_->list().rows()[std::size_t(row)])[std::size_t(column)]);
+        return toQt(quote::cellText(book_->list().rows()[std::size_t(row)], std::size_t(column)));
     }
 
   private:

@@ -49,7 +49,7 @@ void fillQuoteCell(NMLVDISPINFOW& request, const QuoteBook* book) {
     if (item.iItem >= 0 && std::size_t(item.iItem) < rows && item.iSubItem >= 0 &&
         std::size_t(item.iSubItem) < quote::kColumnCount) {
         const quote::Row& row = book->list().rows()[std::size_t(item.iItem)];
-        text = quote::rowTexts(row)[std::size_t(item.iSubItem)];
+        text = quote::cellText(row, std::size_t(item.iSubItem));
     }
     copyCellText(request.item, text);
 }

@@ -63,6 +63,10 @@ TEST(RowTexts, EveryCellAsTheListShowsIt) {
               (Cells{"中厚板", "10×2200×12000", "12", "1", "2072.40", "3850.00", "7978.74"}));
     EXPECT_EQ(rowTexts(list.rows()[1]),
               (Cells{"工字钢", "I22b", "6", "1", "198.48", "4100.00", "813.77"}));
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        EXPECT_EQ(cellText(list.rows()[0], column), rowTexts(list.rows()[0])[column]) << column;
+    }
+    EXPECT_EQ(cellText(list.rows()[0], kColumnCount), "");
 }
 
 TEST(TotalTexts, WeightInKilogramsAndTonnesAndTheAmountInCapitals) {

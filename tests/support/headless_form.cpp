@@ -106,7 +106,7 @@ std::string HeadlessForm::itemText(ControlName table, int row, int column) const
             std::size_t(column) >= quote::kColumnCount) {
             return {};
         }
-        return quote::rowTexts(rows[std::size_t(row)])[std::size_t(column)];
+        return quote::cellText(rows[std::size_t(row)], std::size_t(column));
     }
     const SectionTable* data = findSectionTable(table);
     return data != nullptr ? std::string(data->cell(row, column)) : std::string();
