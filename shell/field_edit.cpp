@@ -1,8 +1,11 @@
 #include "field_edit.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <qdrawutil.h>
 
 namespace steel {
@@ -33,7 +36,32 @@ bool movesCaretOnly(const QKeyEvent& key) {
 
 } // namespace
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+FieldPanelStyle::FieldPanelStyle(QObject* owner)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(owner);
+}
+
+void FieldPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    switch (element) {
+    case PE_PanelLineEdit: {
+        painter->fillRect(option->rect, option->palette.base());
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (frame != nullptr && frame->lineWidth > 0) {
+            qDrawWinPanel(painter, option->rect, option->palette, true);
+        }
+        return;
+    }
+    case PE_FrameLineEdit:
+        return; // the panel holds the edge
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+FieldEdit::FieldEdit(FieldPanelStyle& panelStyle, QWidget* parent) : QLineEdit(parent) {
+    setStyle(&panelStyle);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Any caret or selection change not made by showFromStart (a selection set by the page, a
     // click) ends the parking.
     const auto moved = [this] {
@@ -80,11 +108,8 @@ void FieldEdit::mousePressEvent(QMouseEvent* event) {
 
 void FieldEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    QPainter painter(this);
-    if (hasFrame()) {
-        qDrawWinPanel(&painter, rect(), palette(), true);
-    }
     if (hasFocus() && isReadOnly()) {
+        QPainter painter(this);
         constexpr int kWidth = 2;
         const int inset = hasFrame() ? 2 : 0;
         painter.setPen(QPen(palette().color(QPalette::Highlight), kWidth));

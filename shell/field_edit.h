@@ -8,12 +8,27 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QProxyStyle>
 
 namespace steel {
 
+// The panel of an edit box as a native edit box draws it: the whole rectangle in the box's
+// base colour, and the sunken edge where the box has a frame. A box so drawn covers every pixel
+// of its rectangle, so a repaint of it (a keystroke, a result written) paints nothing beneath
+// it. Everything else is the application's style.
+class FieldPanelStyle final : public QProxyStyle {
+  public:
+    explicit FieldPanelStyle(QObject* owner);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+};
+
 class FieldEdit final : public QLineEdit {
   public:
-    explicit FieldEdit(QWidget* parent);
+    // The panel style outlives the box or is deleted first (the box then falls back to the
+    // application's style).
+    FieldEdit(FieldPanelStyle& panelStyle, QWidget* parent);
 
     // Called after the program has written the text. Unless the box holds the focus (the user
     // is typing there), the caret is parked at the start so the start is what shows; the page

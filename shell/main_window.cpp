@@ -61,7 +61,8 @@ std::vector<PageRef> pagesAfterTheFirst() {
     return pages;
 }
 
-QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWidget* parent) {
+QWidget* createControl(const ControlDef& control, const HandbookFace& face,
+                       FieldPanelStyle& fieldStyle, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::TabControl: {
         auto* tabs = new TabControl(control.headers, parent);
@@ -77,7 +78,7 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face, QWid
         return label;
     }
     case ControlKind::EditBox: {
-        auto* edit = new FieldEdit(parent);
+        auto* edit = new FieldEdit(fieldStyle, parent);
         edit->setText(toQt(control.text));
         edit->showFromStart();
         return edit;
@@ -119,6 +120,7 @@ MainWindow::MainWindow() : laterPages_(pagesAfterTheFirst()) {
     holdSize(QSize(kWindowFrame.width, kWindowFrame.height));
     placeOnItsScreen();
     captionFitter_ = new CaptionFitter(this);
+    fieldStyle_ = new FieldPanelStyle(this);
 }
 
 QWidget* MainWindow::control(std::string_view name) const {
@@ -198,7 +200,7 @@ template <typename Wanted> void MainWindow::build(Wanted wanted) {
         if (container == nullptr) {
             continue; // a parent missing from the definition: the control has nowhere to be
         }
-        QWidget* widget = createControl(control, face_, container);
+        QWidget* widget = createControl(control, face_, *fieldStyle_, container);
         widget->setObjectName(toQt(control.name));
         applyLook(*widget, control, face_);
         widget->setGeometry(place.rect.left, place.rect.top, place.rect.width, place.rect.height);

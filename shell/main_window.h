@@ -23,6 +23,8 @@
 
 namespace steel {
 
+class FieldPanelStyle;
+
 class MainWindow final : public QWidget {
   public:
     MainWindow();
@@ -74,6 +76,7 @@ class MainWindow final : public QWidget {
     std::vector<BuiltControl> built_;
     std::size_t finished_ = 0; // built controls whose stacking and caption are done
     QObject* captionFitter_;
+    FieldPanelStyle* fieldStyle_;           // the edit boxes' panel
     const std::vector<PageRef> laterPages_; // every page but the first of each tab control
     std::set<std::pair<std::string, int>> builtPages_;
     std::size_t nextPage_ = 0; // in laterPages_

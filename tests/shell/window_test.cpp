@@ -6,6 +6,7 @@
 #include "pages/placement.h"
 #include "start_up.h"
 
+#include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "sections/section_tables.h"
 
@@ -14,6 +15,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,57 @@ TEST_F(Window, SunkenBoxesHaveADarkTopLeftAndALightBottomRightEdge) {
             EXPECT_EQ(bottom, edit->palette().color(QPalette::Base));
         }
     }
+}
+
+// An edit box paints every pixel of its rectangle, so repainting it repaints nothing beneath.
+TEST_F(Window, EditBoxesPaintTheirWholeRectangle) {
+    const QColor unused(0xFF, 0x00, 0xFF); // no look uses it
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind != ControlKind::EditBox) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(control.name));
+        auto* edit = driver.control<QLineEdit>(control.name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->testAttribute(Qt::WA_OpaquePaintEvent));
+        QImage image(edit->size(), QImage::Format_RGB32);
+        image.fill(unused);
+        edit->render(&image, QPoint(), QRegion(), QWidget::RenderFlags()); // the box alone
+        int uncovered = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                uncovered += image.pixelColor(x, y) == unused;
+            }
+        }
+        EXPECT_EQ(uncovered, 0);
+    }
+}
+
+// A keystroke in the plate's thickness repaints the box typed in and the two results it
+// changes: not the area, written again unchanged, and nothing beneath the boxes.
+TEST_F(Window, AKeystrokeRepaintsOnlyTheBoxesItChanges) {
+    class PaintLog final : public QObject {
+      public:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                painted.insert(watched->objectName().toStdString());
+            }
+            return false;
+        }
+        std::set<std::string> painted;
+    };
+    driver.clickField(control::plate::thickness);
+    QTest::qWait(50); // the click's own repaints
+    PaintLog log;
+    qApp->installEventFilter(&log);
+    driver.typeText("5");
+    QTest::qWait(50);
+    qApp->removeEventFilter(&log);
+    EXPECT_EQ(driver.form.readText(control::plate::area), "26.400") << "unchanged";
+    const std::set<std::string> changed{std::string(control::plate::thickness),
+                                        std::string(control::plate::weightPerSquareMetre),
+                                        std::string(control::plate::tonnes)};
+    EXPECT_EQ(log.painted, changed);
 }
 
 // Every control that takes the focus shows it: the amount in capitals (read-only, no caret) and
