@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace steel {
@@ -41,6 +42,19 @@ class Window : public ::testing::Test {
         }
         return {widget->mapTo(&driver.window, QPoint()) - parent->mapTo(&driver.window, QPoint()),
                 widget->size()};
+    }
+
+    // Each edit box of the definition with its widget, checked under its name.
+    void forEachEditBox(const std::function<void(const ControlDef&, QLineEdit&)>& check) {
+        for (const ControlDef& control : controlDefinitions()) {
+            if (control.kind != ControlKind::EditBox) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(control.name));
+            auto* edit = driver.control<QLineEdit>(control.name);
+            ASSERT_NE(edit, nullptr);
+            check(control, *edit);
+        }
     }
 
     WindowDriver driver;
@@ -107,38 +121,26 @@ TEST_F(Window, BuildsEveryControlWhereTheDefinitionPutsIt) {
 }
 
 TEST_F(Window, EditBoxesWearTheirLooks) {
-    for (const ControlDef& control : controlDefinitions()) {
-        if (control.kind != ControlKind::EditBox) {
-            continue;
-        }
-        SCOPED_TRACE(std::string(control.name));
-        auto* edit = driver.control<QLineEdit>(control.name);
-        ASSERT_NE(edit, nullptr);
+    forEachEditBox([&](const ControlDef& control, QLineEdit& edit) {
         const LookStyle style = effectiveStyle(control);
-        EXPECT_EQ(edit->font().pixelSize(), style.pixelSize);
-        EXPECT_EQ(edit->font().bold(), style.bold);
-        EXPECT_EQ(edit->palette().color(QPalette::Text), toColour(style.colour));
+        EXPECT_EQ(edit.font().pixelSize(), style.pixelSize);
+        EXPECT_EQ(edit.font().bold(), style.bold);
+        EXPECT_EQ(edit.palette().color(QPalette::Text), toColour(style.colour));
         if (style.background != kNoColour) {
-            EXPECT_EQ(edit->palette().color(QPalette::Base), toColour(style.background));
+            EXPECT_EQ(edit.palette().color(QPalette::Base), toColour(style.background));
         }
-        EXPECT_EQ(edit->isReadOnly(), style.readOnly);
-        EXPECT_EQ(edit->hasFrame(), style.border == Border::Sunken);
-        EXPECT_EQ(edit->alignment().testFlag(Qt::AlignHCenter), style.align == Align::Centre);
-        EXPECT_GE(edit->maxLength(), 1 << 30) << "no length limit";
-    }
+        EXPECT_EQ(edit.isReadOnly(), style.readOnly);
+        EXPECT_EQ(edit.hasFrame(), style.border == Border::Sunken);
+        EXPECT_EQ(edit.alignment().testFlag(Qt::AlignHCenter), style.align == Align::Centre);
+        EXPECT_GE(edit.maxLength(), 1 << 30) << "no length limit";
+    });
 }
 
 // A sunken edge: dark lines at the top and left, light ones at the bottom and right, as on a
 // table; a box without a border shows its background up to its edge.
 TEST_F(Window, SunkenBoxesHaveADarkTopLeftAndALightBottomRightEdge) {
-    for (const ControlDef& control : controlDefinitions()) {
-        if (control.kind != ControlKind::EditBox) {
-            continue;
-        }
-        SCOPED_TRACE(std::string(control.name));
-        auto* edit = driver.control<QLineEdit>(control.name);
-        ASSERT_NE(edit, nullptr);
-        const QImage image = edit->grab().toImage();
+    forEachEditBox([&](const ControlDef& control, QLineEdit& edit) {
+        const QImage image = edit.grab().toImage();
         const int middle = image.height() / 2;
         const QColor left = image.pixelColor(0, middle);
         const QColor right = image.pixelColor(image.width() - 1, middle);
@@ -149,26 +151,20 @@ TEST_F(Window, SunkenBoxesHaveADarkTopLeftAndALightBottomRightEdge) {
             EXPECT_LT(top.lightness() + 60, bottom.lightness());
             EXPECT_LT(image.pixelColor(1, middle).lightness(), left.lightness()) << "two lines";
         } else {
-            EXPECT_EQ(left, edit->palette().color(QPalette::Base));
-            EXPECT_EQ(bottom, edit->palette().color(QPalette::Base));
+            EXPECT_EQ(left, edit.palette().color(QPalette::Base));
+            EXPECT_EQ(bottom, edit.palette().color(QPalette::Base));
         }
-    }
+    });
 }
 
 // An edit box paints every pixel of its rectangle, so repainting it repaints nothing beneath.
 TEST_F(Window, EditBoxesPaintTheirWholeRectangle) {
     const QColor unused(0xFF, 0x00, 0xFF); // no look uses it
-    for (const ControlDef& control : controlDefinitions()) {
-        if (control.kind != ControlKind::EditBox) {
-            continue;
-        }
-        SCOPED_TRACE(std::string(control.name));
-        auto* edit = driver.control<QLineEdit>(control.name);
-        ASSERT_NE(edit, nullptr);
-        EXPECT_TRUE(edit->testAttribute(Qt::WA_OpaquePaintEvent));
-        QImage image(edit->size(), QImage::Format_RGB32);
+    forEachEditBox([&](const ControlDef&, QLineEdit& edit) {
+        EXPECT_TRUE(edit.testAttribute(Qt::WA_OpaquePaintEvent));
+        QImage image(edit.size(), QImage::Format_RGB32);
         image.fill(unused);
-        edit->render(&image, QPoint(), QRegion(), QWidget::RenderFlags()); // the box alone
+        edit.render(&image, QPoint(), QRegion(), QWidget::RenderFlags()); // the box alone
         int uncovered = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -176,7 +172,7 @@ TEST_F(Window, EditBoxesPaintTheirWholeRectangle) {
             }
         }
         EXPECT_EQ(uncovered, 0);
-    }
+    });
 }
 
 // A keystroke in the plate's thickness repaints the box typed in and the two results it
