@@ -4,7 +4,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <qdrawutil.h>
 
@@ -36,8 +35,7 @@ bool movesCaretOnly(const QKeyEvent& key) {
 
 } // namespace
 
-FieldPanelStyle::FieldPanelStyle(QObject* owner)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+FieldPanelStyle::FieldPanelStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) {
     setParent(owner);
 }
 
@@ -71,6 +69,13 @@ FieldEdit::FieldEdit(FieldPanelStyle& panelStyle, QWidget* parent) : QLineEdit(p
     };
     connect(this, &QLineEdit::cursorPositionChanged, this, moved);
     connect(this, &QLineEdit::selectionChanged, this, moved);
+}
+
+void FieldEdit::showWritten(const QString& text) {
+    if (!isReadOnly() || hasFocus() || text != this->text()) {
+        setText(text);
+    }
+    showFromStart();
 }
 
 void FieldEdit::showFromStart() {

@@ -30,11 +30,12 @@ class FieldEdit final : public QLineEdit {
     // application's style).
     FieldEdit(FieldPanelStyle& panelStyle, QWidget* parent);
 
-    // Called after the program has written the text. Unless the box holds the focus (the user
-    // is typing there), the caret is parked at the start so the start is what shows; the page
-    // model keeps its caret at the end of a written text, so the first key that edits puts the
-    // caret back there before it acts.
-    void showFromStart();
+    // The program writes the text. Unless the box holds the focus (the user is typing there),
+    // the caret is parked at the start so the start is what shows; the page model keeps its
+    // caret at the end of a written text, so the first key that edits puts the caret back there
+    // before it acts. A result written again unchanged while the user is not in it is left as
+    // it is: setting it would only lay it out and paint it again.
+    void showWritten(const QString& text);
     bool parkedAtStart() const { return parked_; }
 
   protected:
@@ -44,6 +45,7 @@ class FieldEdit final : public QLineEdit {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void showFromStart();
     void unpark(bool toEnd);
 
     bool parked_ = false;

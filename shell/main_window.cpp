@@ -79,8 +79,7 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face,
     }
     case ControlKind::EditBox: {
         auto* edit = new FieldEdit(fieldStyle, parent);
-        edit->setText(toQt(control.text));
-        edit->showFromStart();
+        edit->showWritten(toQt(control.text));
         return edit;
     }
     case ControlKind::ListView: {

@@ -176,22 +176,15 @@ std::string QtForm::readText(ControlName box) const {
 }
 
 void QtForm::writeText(ControlName box, std::string_view text) {
-    QLineEdit* edit = editBox(box);
-    if (edit == nullptr) {
+    auto* field = dynamic_cast<FieldEdit*>(editBox(box));
+    if (field == nullptr) {
         return;
     }
-    const QString written = toQt(text);
-    // A result written again unchanged, where the user is not reading it with the focus, is
-    // left as it is: setting it would only lay it out and paint it again.
-    const bool unchangedResult = edit->isReadOnly() && !edit->hasFocus() && edit->text() == written;
-    if (!unchangedResult) {
+    {
         // Qt reports a programmatic change only when the text differs; the page model wants
         // exactly one event per write, so the write is silent and the event raised here.
-        const QSignalBlocker silent(edit);
-        edit->setText(written);
-    }
-    if (auto* field = dynamic_cast<FieldEdit*>(edit)) {
-        field->showFromStart();
+        const QSignalBlocker silent(field);
+        field->showWritten(toQt(text));
     }
     raise(box, Event::TextChanged);
 }
