@@ -246,6 +246,28 @@ QLineEdit* editFloor(QWidget* window) {
     return edit;
 }
 
+// A keystroke in the plate page changes three boxes: the input and two results. This floor
+// does the same with plain line edits, to tell that work from the window's own.
+QLineEdit* threeEditsFloor(QWidget* window) {
+    auto* input = new QLineEdit(window);
+    input->setGeometry(120, 80, 150, 24);
+    auto* weight = new QLineEdit(window);
+    weight->setGeometry(120, 140, 150, 24);
+    auto* area = new QLineEdit(window);
+    area->setGeometry(120, 200, 150, 24);
+    for (QLineEdit* result : {weight, area}) {
+        result->setReadOnly(true);
+    }
+    QObject::connect(input, &QLineEdit::textEdited, weight, [weight, area](const QString& text) {
+        const double thickness = text.toDouble();
+        weight->setText(QString::number(thickness * 7.85, 'f', 3));
+        area->setText(QString::number(thickness * 2.2, 'f', 3));
+    });
+    window->show();
+    input->setFocus();
+    return input;
+}
+
 // --- the steady actions ---
 
 struct Series {
@@ -295,7 +317,9 @@ void steadyActions(int samples, std::string_view only) {
     const auto editWindow = floorWindow(QPoint(600, 0), font);
     const auto tabsWindow = floorWindow(QPoint(0, 480), font);
     const auto tableWindow = floorWindow(QPoint(600, 480), font);
+    const auto editsWindow = floorWindow(QPoint(1200, 0), font);
     QLineEdit* edit = editFloor(editWindow.get());
+    QLineEdit* edits = threeEditsFloor(editsWindow.get());
     QTabWidget* tabs = tabsFloor(tabsWindow.get());
     QTableWidget* table = tableFloor(tableWindow.get());
     settle();
@@ -319,6 +343,9 @@ void steadyActions(int samples, std::string_view only) {
         printSeries("keystroke in an input",
                     measure(probe, samples, keystroke(window), programField,
                             keystroke(*edit->window()), [&] { activate(*edit->window()); }));
+        printSeries(" against three edits, two written",
+                    measure(probe, samples, keystroke(window), programField,
+                            keystroke(*edits->window()), [&] { activate(*edits->window()); }));
     }
 
     // Clicks on two rows of a section table in turn.
