@@ -1,5 +1,7 @@
 #include "tab_control.h"
 
+#include "tab_shapes.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -112,6 +114,13 @@ class TabHeader final : public QWidget {
         }
     }
 
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) {
+            shapes_.clear();
+        }
+        QWidget::changeEvent(event);
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->button() == Qt::LeftButton ? tabAt(event->position().toPoint()) : -1;
         if (pressed_ >= 0 && onPressed) {
@@ -166,7 +175,7 @@ class TabHeader final : public QWidget {
         if (index == current_) {
             option.state |= QStyle::State_Selected;
         }
-        style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
+        shapes_.draw(painter, option, index, *this);
 
         // The title is drawn on its own: the style's full tab cuts the glyphs' feet in rows of
         // this height.
@@ -191,6 +200,7 @@ class TabHeader final : public QWidget {
     int thickness_ = 0;
     int current_ = -1;
     int pressed_ = -1;
+    KeptTabShapes shapes_;
 };
 
 TabControl::TabControl(HeaderSide side, QWidget* parent)
