@@ -57,7 +57,8 @@ TEST(TabHeader, ShapesShownAgainLookAsAFreshHeaderDrawsThem) {
             {"shown", [] {}},
             {"another tab current", [&] { tabs->setCurrentIndex(2); }},
             {"the first tab current again", [&] { tabs->setCurrentIndex(0); }},
-            {"the window active", [&] {
+            {"the window active",
+             [&] {
                  window.activateWindow();
                  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
              }},
