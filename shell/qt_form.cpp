@@ -166,8 +166,8 @@ void QtForm::show() {
 
 // --- FormInterface ---
 
-QLineEdit* QtForm::editBox(ControlName box) const {
-    return qobject_cast<QLineEdit*>(window_.control(box));
+FieldEdit* QtForm::editBox(ControlName box) const {
+    return dynamic_cast<FieldEdit*>(window_.control(box));
 }
 
 std::string QtForm::readText(ControlName box) const {
@@ -176,7 +176,7 @@ std::string QtForm::readText(ControlName box) const {
 }
 
 void QtForm::writeText(ControlName box, std::string_view text) {
-    auto* field = dynamic_cast<FieldEdit*>(editBox(box));
+    FieldEdit* field = editBox(box);
     if (field == nullptr) {
         return;
     }

@@ -21,11 +21,11 @@
 #include <set>
 
 class QKeyEvent;
-class QLineEdit;
 class QSystemTrayIcon;
 
 namespace steel {
 
+class FieldEdit;
 class TabControl;
 
 // The system clipboard, as the copy button of the amount page uses it.
@@ -107,7 +107,8 @@ class QtForm final : public QObject, public FormInterface {
     void handleWindowEvent(const QEvent& event);
     void addSurface(QWidget& surface);
     bool isBareSurface(const QWidget& surface, QPoint at) const;
-    QLineEdit* editBox(ControlName box) const;
+    // An edit box of the window; every one is a FieldEdit.
+    FieldEdit* editBox(ControlName box) const;
     void showBookInBuiltViews();
 
     MainWindow& window_;
