@@ -2,13 +2,20 @@
 // scripts, or an aligned table, for people. Both UTF-8.
 #pragma once
 
-#include "cli/section_report.h"
+#include "sections/section_report.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace steel::cli {
+
+using lookup::Dimension;
+using lookup::ReportValue;
+using lookup::SectionCatalogue;
+using lookup::SectionReport;
+using lookup::ValueColumn;
+using lookup::valueColumns;
 
 // One line, ending in "\n": {"query":…,"standard":…,"family":…,"designation":…,
 // "dimensions":{"h":200,…},"size":…,"area_cm2":…,…,"derived":["Iy_cm4",…]}. Numbers are the

@@ -3,13 +3,20 @@
 // a terminal, a test or any platform's entry point.
 #pragma once
 
-#include "cli/section_report.h"
+#include "sections/section_report.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace steel::cli {
+
+using lookup::Dimension;
+using lookup::ReportValue;
+using lookup::SectionCatalogue;
+using lookup::SectionReport;
+using lookup::ValueColumn;
+using lookup::valueColumns;
 
 // Exit statuses.
 constexpr int kEveryQueryMatched = 0;

@@ -19,6 +19,7 @@ namespace {
 
 using test::JsonValue;
 using test::parseJson;
+using lookup::standardReport;
 
 const SectionCatalogue& catalogue() {
     static const SectionCatalogue built(shapes::standardTables(), sectionTables());

@@ -1,4 +1,4 @@
-// What kestrun-sections reports of one row: a current standard's row with its dimensions and
+// What a search reports of one row: a current standard's row with its dimensions and
 // every value it prints (a value it does not print derived from the section's geometry, and
 // marked so), or a handbook row with what the handbook prints: its name, size and weight.
 #pragma once
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace steel::cli {
+namespace steel::lookup {
 
 // A reported value's column: its JSON key (name and unit) and the heading of its table column.
 struct ValueColumn {
@@ -51,7 +51,7 @@ struct SectionReport {
 SectionReport standardReport(const shapes::StandardTable& table, const shapes::StandardRow& row);
 
 // A row of one of the handbook's tables, as its lookup entry found it.
-SectionReport handbookReport(const SectionTable& table, const lookup::SectionEntry& entry);
+SectionReport handbookReport(const SectionTable& table, const SectionEntry& entry);
 
 // The rows the lookup finds by a trade name: the current standards' first, then the
 // handbook's, each ranked as the lookup ranks them (sections/section_lookup.h).
@@ -65,7 +65,7 @@ class SectionCatalogue {
   private:
     std::span<const shapes::StandardTable> standards_;
     std::span<const SectionTable> handbook_;
-    std::vector<lookup::SectionEntry> entries_; // the standards' first
+    std::vector<SectionEntry> entries_; // the standards' first
 };
 
-} // namespace steel::cli
+} // namespace steel::lookup

@@ -1,19 +1,25 @@
-#include "cli/section_report.h"
+#include "sections/section_report.h"
 
-#include "cli/json_writer.h"
 #include "number/number_text.h"
 #include "sections/printed_rounding.h"
 #include "sections/section_lookup.h"
 #include "sections/section_properties.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 
-namespace steel::cli {
+namespace steel::lookup {
 namespace {
 
-using lookup::SectionKind;
+// The shortest decimal text that reads back as the same double: 11.4, 400.
+std::string shortestText(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
 using shapes::Family;
 
 constexpr ValueColumn kColumns[] = {
@@ -268,4 +274,4 @@ std::vector<SectionReport> SectionCatalogue::find(std::string_view query) const 
     return reports;
 }
 
-} // namespace steel::cli
+} // namespace steel::lookup
