@@ -262,6 +262,20 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = "标签162", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 2, .rect = {30, 278, 64, 20}, .text = "金额大写:", .look = Look::L1},
     {.name = control::quotePage::totalCapitals, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 2, .rect = {96, 274, 469, 24}, .text = "", .look = Look::O4, .role = Role::Output},
     {.name = control::quotePage::note, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 2, .rect = {30, 304, 535, 24}, .text = "", .look = Look::O5, .role = Role::Output},
+    {.name = "标签165", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {30, 11, 40, 20}, .text = "查找:", .look = Look::L1},
+    {.name = control::sectionSearch::query, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {70, 8, 200, 24}, .text = "", .look = Look::E1, .role = Role::Input},
+    {.name = "标签166", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {278, 11, 122, 20}, .text = "如 I20a、∠50×5、HN400", .look = Look::L5},
+    {.name = control::sectionSearch::results, .kind = ControlKind::ListView, .parent = control::toolTabs, .page = 3, .rect = {30, 38, 370, 150}, .text = "", .look = Look::Custom, .pixelSize = 13, .colour = 0x000000, .background = 0xFFFFFF, .rows = ListRows::Provided},
+    {.name = control::sectionSearch::drawing, .kind = ControlKind::Drawing, .parent = control::toolTabs, .page = 3, .rect = {406, 8, 160, 170}, .text = "", .look = Look::Custom, .pixelSize = 11, .colour = 0x000000, .background = 0xFFFFFF},
+    {.name = control::sectionSearch::model, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {30, 193, 370, 22}, .text = "", .look = Look::O5, .role = Role::Output},
+    {.name = control::sectionSearch::properties, .kind = ControlKind::ListView, .parent = control::toolTabs, .page = 3, .rect = {30, 220, 370, 112}, .text = "", .look = Look::Custom, .pixelSize = 13, .colour = 0x000000, .background = 0xFFFFFF, .rows = ListRows::Provided},
+    {.name = "标签167", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {406, 188, 66, 20}, .text = "长度(m):", .look = Look::L1},
+    {.name = control::sectionSearch::length, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {474, 186, 92, 22}, .text = "1", .look = Look::E1, .role = Role::Length, .align = Align::Centre},
+    {.name = "标签168", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {406, 216, 66, 20}, .text = "单重kg/m:", .look = Look::L1},
+    {.name = control::sectionSearch::weight, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {474, 214, 92, 22}, .text = "", .look = Look::O1, .role = Role::Output},
+    {.name = "标签169", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {406, 244, 66, 20}, .text = "重量(kg):", .look = Look::L1},
+    {.name = control::sectionSearch::total, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {474, 242, 92, 22}, .text = "", .look = Look::O2, .role = Role::Output},
+    {.name = control::sectionSearch::copyButton, .kind = ControlKind::Button, .parent = control::toolTabs, .page = 3, .rect = {474, 306, 92, 24}, .text = "复制性质", .look = Look::Custom, .pixelSize = 14},
 };
 // clang-format on
 

@@ -214,6 +214,20 @@ inline constexpr Name applyToAllButton = "按钮8";
 inline constexpr std::array inputs{count, price, priceForAll};
 } // namespace quotePage
 
+// "型钢查询": a section found by its name as the trade writes it, with every property, a drawing
+// to scale and the weight of a piece.
+namespace sectionSearch {
+inline constexpr Name query = "编辑框109";
+inline constexpr Name results = "超级列表框11"; // the rows the query finds
+inline constexpr Name drawing = "画板1";       // the selected row's section to scale
+inline constexpr Name model = "编辑框110";     // designation, size and standard of the row
+inline constexpr Name properties = "超级列表框12";
+inline constexpr Name length = "编辑框111"; // m, accepts an expression
+inline constexpr Name weight = "编辑框112"; // kg/m as the table prints it
+inline constexpr Name total = "编辑框113";  // kg, weight × length
+inline constexpr Name copyButton = "按钮9";  // the properties as tab-separated text
+} // namespace sectionSearch
+
 // The information pages under "关于".
 namespace about {
 inline constexpr Name followGroup = "分组框2";

@@ -22,6 +22,8 @@ constexpr std::array kCSectionFields{cSection::table, cSection::length};
 constexpr std::array kCapitalsFields{capitals::amount, capitals::inCapitals};
 constexpr std::array kQuoteFields{quotePage::list, quotePage::count, quotePage::price,
                                   quotePage::priceForAll};
+constexpr std::array kSectionSearchFields{sectionSearch::query, sectionSearch::results,
+                                          sectionSearch::properties, sectionSearch::length};
 
 // Pages with a section table enter at the length; "计算法" at the height, its last field.
 constexpr FocusCycle kFocusCycles[] = {
@@ -34,6 +36,7 @@ constexpr FocusCycle kFocusCycles[] = {
     {flatBar::inputs, mainTabs, 9},         {kRailFields, mainTabs, 10, 1},
     {kCSectionFields, mainTabs, 11, 1},     {weighing::inputs, toolTabs, 0},
     {kCapitalsFields, toolTabs, 1},         {kQuoteFields, toolTabs, 2, 1},
+    {kSectionSearchFields, toolTabs, 3},
 };
 
 // The tab control lying on the page, if any.

@@ -32,7 +32,7 @@ constexpr TabPageDef kTabPages[] = {
     {control::angleTabs, 0, "等边角钢"}, {control::angleTabs, 1, "不等边角钢"},
     {control::hBeamTabs, 0, "查表法"},   {control::hBeamTabs, 1, "计算法"},
     {control::plateTabs, 0, "中厚板"},   {control::plateTabs, 1, "花纹钢板"},
-    {control::toolTabs, 0, "±磅差计算"}, {control::toolTabs, 1, "金额大写转换"}, {control::toolTabs, 2, "报价清单"},
+    {control::toolTabs, 0, "±磅差计算"}, {control::toolTabs, 1, "金额大写转换"}, {control::toolTabs, 2, "报价清单"}, {control::toolTabs, 3, "型钢查询"},
     {control::aboutTabs, 0, "Brisel网"}, {control::aboutTabs, 1, "销售技巧"}, {control::aboutTabs, 2, "开发者"}, {control::aboutTabs, 3, "使用帮助"},
 };
 

@@ -26,6 +26,7 @@ enum class ControlKind : std::uint8_t {
     Picture,
     Button,
     CheckBox,
+    Drawing, // shows a figure page logic hands it (figure.h)
 };
 
 // Looks of labels (L1..L6) and edit boxes (E1..E4 inputs, O1..O6 outputs); Custom takes its
@@ -61,8 +62,9 @@ enum class PictureMode : std::uint8_t { TopLeft, Centred, Tiled };
 
 enum class HeaderSide : std::uint8_t { Top, Left };
 
-// The rows a list view shows: its section table's, or the quote list's.
-enum class ListRows : std::uint8_t { SectionTable, QuoteList };
+// The rows a list view shows: its section table's, the quote list's, or the rows page logic
+// hands it (FormInterface::showRows).
+enum class ListRows : std::uint8_t { SectionTable, QuoteList, Provided };
 
 inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
 // The background of an input whose text page logic refused (FormInterface::markRefused).

@@ -15,6 +15,8 @@ namespace steel {
 using ControlName = std::string_view;
 
 class QuoteBook;
+struct RowTable;
+struct Figure;
 
 // Window states as page logic reads and writes them.
 enum WindowStateCode : int {
@@ -92,6 +94,13 @@ class FormInterface {
     // A tab's title as page logic words it now, such as a count after the page's name.
     virtual void setTabTitle(ControlName /*tabControl*/, int /*page*/, std::string_view /*title*/) {
     }
+
+    // A list view of provided rows (ListRows::Provided) shows these rows from now on, that row
+    // selected (-1: none) and scrolled into view; currentItem and itemText then read them.
+    // Nothing else ever changes its rows.
+    virtual void showRows(ControlName /*list*/, const RowTable& /*rows*/, int /*selectedRow*/) {}
+    // A drawing control shows this figure from now on (an empty one: nothing).
+    virtual void showFigure(ControlName /*drawing*/, const Figure& /*figure*/) {}
 
     // The quote list the window keeps; nullptr for a form without one.
     virtual QuoteBook* quoteBook() { return nullptr; }
