@@ -51,8 +51,9 @@ std::span<const Binding> plateBindings();
 std::span<const Binding> barTubeBindings();
 std::span<const Binding> sectionBindings(); // rolled sections and the H-beam look-up page
 std::span<const Binding> hBeamCalcBindings();
-std::span<const Binding> toolBindings();  // weighing difference and amount in capitals
-std::span<const Binding> quoteBindings(); // the quote list page and 加入清单
+std::span<const Binding> toolBindings();          // weighing difference and amount in capitals
+std::span<const Binding> quoteBindings();         // the quote list page and 加入清单
+std::span<const Binding> sectionSearchBindings(); // "型钢查询"
 std::span<const Binding> tabBindings();
 std::span<const Binding> windowBindings(); // on-top check box, link labels, hover colours
 

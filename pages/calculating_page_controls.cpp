@@ -270,7 +270,7 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = control::sectionSearch::model, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {30, 193, 370, 22}, .text = "", .look = Look::O5, .role = Role::Output},
     {.name = control::sectionSearch::properties, .kind = ControlKind::ListView, .parent = control::toolTabs, .page = 3, .rect = {30, 220, 370, 112}, .text = "", .look = Look::Custom, .pixelSize = 13, .colour = 0x000000, .background = 0xFFFFFF, .rows = ListRows::Provided},
     {.name = "标签167", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {406, 188, 66, 20}, .text = "长度(m):", .look = Look::L1},
-    {.name = control::sectionSearch::length, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {474, 186, 92, 22}, .text = "1", .look = Look::E1, .role = Role::Length, .align = Align::Centre},
+    {.name = control::sectionSearch::length, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {474, 186, 92, 22}, .text = "", .look = Look::E1, .role = Role::Length, .align = Align::Centre},
     {.name = "标签168", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {406, 216, 66, 20}, .text = "单重kg/m:", .look = Look::L1},
     {.name = control::sectionSearch::weight, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {474, 214, 92, 22}, .text = "", .look = Look::O1, .role = Role::Output},
     {.name = "标签169", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {406, 244, 66, 20}, .text = "重量(kg):", .look = Look::L1},

@@ -10,6 +10,7 @@
 #include "plate_pages.h"
 #include "quote/fixed_point.h"
 #include "section_pages.h"
+#include "section_search_page.h"
 
 namespace steel {
 namespace {
@@ -78,6 +79,7 @@ constexpr PieceSource kSources[] = {
     {.page = {mainTabs, 9}, .productPage = {mainTabs, 9}, .size = {{{flatBar::width}, {flatBar::thickness}}}, .length = flatBar::length, .weight = flatBar::total, .pending = flatBar::length, .recompute = &recomputeFlatBar},
     {.page = {mainTabs, 10}, .productPage = {mainTabs, 10}, .size = {{{rail::model}}}, .length = rail::length, .weight = rail::total, .pending = rail::length},
     {.page = {mainTabs, 11}, .productPage = {mainTabs, 11}, .size = {{{cSection::model}}}, .length = cSection::length, .weight = cSection::total, .pending = cSection::length},
+    {.page = {toolTabs, 3}, .product = &shownSectionProduct, .size = {{{sectionSearch::model}}}, .length = sectionSearch::length, .weight = sectionSearch::total, .pending = sectionSearch::length, .recompute = &recomputeSectionSearch},
 };
 // clang-format on
 
@@ -139,7 +141,8 @@ void settlePendingExpression(FormInterface& form, const PieceSource& source) {
 
 quote::Piece shownPiece(const FormInterface& form, const PieceSource& source) {
     quote::Piece piece;
-    piece.product = std::string(pageTitle(source.productPage));
+    piece.product = source.product != nullptr ? source.product(form)
+                                              : std::string(pageTitle(source.productPage));
     piece.size = sizeText(form, source);
     if (!source.length.empty()) {
         piece.length = numberText(form, source.length);

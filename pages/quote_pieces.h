@@ -21,8 +21,10 @@ struct SizePart {
 };
 
 struct PieceSource {
-    PageRef page{};                 // the calculating page
-    PageRef productPage{};          // the tab whose title names the product
+    PageRef page{};        // the calculating page
+    PageRef productPage{}; // the tab whose title names the product
+    // Where the page's shown row names the product itself (a page of many kinds of section).
+    std::string (*product)(const FormInterface&) = nullptr;
     std::string_view sizePrefix{};  // "Φ" before a round bar's diameter
     std::array<SizePart, 4> size{}; // joined by "×"; an empty field ends the list
     ControlName length{};           // metres; empty for a page without a length

@@ -11,6 +11,7 @@
 #include "focus_cycles.h"
 #include "plate_pages.h"
 #include "quote_page.h"
+#include "section_search_page.h"
 
 #include <array>
 #include <span>
@@ -41,7 +42,7 @@ constexpr EntryStep kTopLevelSteps[] = {{1}, {2}, {3}, {4},  {5},  {6},
 constexpr EntryStep kAngleSteps[] = {{0}, {1}};
 constexpr EntryStep kHBeamSteps[] = {{1}, {0}};
 constexpr EntryStep kPlateSteps[] = {{0, &recomputePlate}, {1}};
-constexpr EntryStep kToolSteps[] = {{0}, {1}, {2, &showWholeQuoteList}};
+constexpr EntryStep kToolSteps[] = {{0}, {1}, {2, &showWholeQuoteList}, {3, &showSectionSearch}};
 
 constexpr std::array<TabChain, 5> kChains{{
     {control::mainTabs, kTopLevelSteps},

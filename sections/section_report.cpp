@@ -231,6 +231,8 @@ SectionReport standardReport(const shapes::StandardTable& table, const shapes::S
     report.dimensions = dimensionsOf(row.family, row.dimensions);
     report.size = sizeText(row.family, report.dimensions);
     report.values = standardValues(table, row);
+    report.standardTable = &table;
+    report.standardRow = &row;
     return report;
 }
 
@@ -246,6 +248,7 @@ SectionReport handbookReport(const SectionTable& table, const lookup::SectionEnt
         report.values.push_back({perSquareMetre ? kAreaWeightColumn : kWeightColumn,
                                  textToNumber(weight), std::string(weight), false});
     }
+    report.handbookTable = &table;
     return report;
 }
 

@@ -45,6 +45,11 @@ struct SectionReport {
     std::vector<Dimension> dimensions; // a standard's row only
     std::string size;                  // "200×100×7×11.4"; a handbook row's size cell, or empty
     std::vector<ReportValue> values;   // in valueColumns() order
+    // Where the row comes from: a current standard's row (its dimensions and printed values)
+    // or one of the handbook's tables; the other is nullptr.
+    const shapes::StandardTable* standardTable = nullptr;
+    const shapes::StandardRow* standardRow = nullptr;
+    const SectionTable* handbookTable = nullptr;
 };
 
 // A row of a current standard's table; `table` names its standard.

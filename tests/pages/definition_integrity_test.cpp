@@ -171,10 +171,12 @@ TEST(DefinitionIntegrity, EverySectionTableIsAListViewAndEveryListViewHasATable)
                   1)
             << view;
     }
-    // The quote list is the one list view that shows rows of its own, not a handbook table.
+    // A list view shows a handbook table unless it shows rows of its own: the quote list's or
+    // those page logic provides.
     for (const ControlDef& control : controlDefinitions()) {
         if (control.kind == ControlKind::ListView) {
-            EXPECT_EQ(sectionTableOf(control.name) == nullptr, control.rows == ListRows::QuoteList)
+            EXPECT_EQ(sectionTableOf(control.name) == nullptr,
+                      control.rows != ListRows::SectionTable)
                 << control.name;
         }
     }

@@ -108,6 +108,9 @@ std::string HeadlessForm::itemText(ControlName table, int row, int column) const
         }
         return quote::cellText(rows[std::size_t(row)], std::size_t(column));
     }
+    if (const auto provided = providedRows_.find(table); provided != providedRows_.end()) {
+        return std::string(provided->second.cell(row, column));
+    }
     const SectionTable* data = sectionTableOf(table);
     return data != nullptr ? std::string(data->cell(row, column)) : std::string();
 }
@@ -155,6 +158,31 @@ void HeadlessForm::quoteRowsChanged(ControlName list, int selectedRow) {
     }
 }
 
+void HeadlessForm::showRows(ControlName list, const RowTable& rows, int selectedRow) {
+    const auto found = selectedRows_.find(list);
+    if (found == selectedRows_.end()) {
+        return;
+    }
+    providedRows_[std::string(list)] = rows;
+    found->second = selectedRow >= 0 && selectedRow < rows.rowCount() ? selectedRow : -1;
+}
+
+void HeadlessForm::showFigure(ControlName drawing, const Figure& figure) {
+    figures_[std::string(drawing)] = figure;
+}
+
+const Figure& HeadlessForm::figureOf(ControlName drawing) const {
+    static const Figure none;
+    const auto found = figures_.find(drawing);
+    return found == figures_.end() ? none : found->second;
+}
+
+const RowTable& HeadlessForm::rowsOf(ControlName list) const {
+    static const RowTable none;
+    const auto found = providedRows_.find(list);
+    return found == providedRows_.end() ? none : found->second;
+}
+
 Exported HeadlessForm::exportFile(std::string_view suggestedName, std::string_view bytes) {
     exported_.push_back({std::string(suggestedName), std::string(bytes)});
     if (exportOutcome_ == Exported::Outcome::Cancelled) {
@@ -178,8 +206,7 @@ std::string HeadlessForm::labelText(ControlName label) const {
 
 std::string HeadlessForm::tabTitle(ControlName tabControl, int page) const {
     const auto found = tabTitles_.find({std::string(tabControl), page});
-    return found != tabTitles_.end() ? found->second
-                                     : std::string(pageTitle({tabControl, page}));
+    return found != tabTitles_.end() ? found->second : std::string(pageTitle({tabControl, page}));
 }
 
 void HeadlessForm::popupTrayMenu() {

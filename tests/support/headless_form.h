@@ -6,9 +6,11 @@
 
 #include "pages/bindings.h"
 #include "pages/event_model.h"
+#include "pages/figure.h"
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
 #include "pages/quote_book.h"
+#include "pages/row_table.h"
 #include "tests/support/key_names.h"
 
 #include <chrono>
@@ -67,8 +69,9 @@ class HeadlessForm final : public FormInterface {
     void paste(std::string_view text);    // one change
     void pressBackspace();                // deletes the selection or the character before the caret
     void clickField(ControlName box);     // focus first, then the caret to the end
-    void clickRow(ControlName table, int row);    // a row outside the table clicks the empty part
-    void pressArrow(ControlName table, int step); // moves the selection; raises nothing
+    void clickRow(ControlName table, int row); // a row outside the table clicks the empty part
+    // Moves the selection; raises nothing, but RowClicked on a list of provided rows.
+    void pressArrow(ControlName table, int step);
     void clickTab(ControlName tabControl, int page); // page out of range: nothing
     void pressTab();
     void pressShiftTab();
@@ -113,6 +116,11 @@ class HeadlessForm final : public FormInterface {
     // The quote list, in memory only.
     QuoteBook* quoteBook() override { return &quoteBook_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
+    // Rows page logic provides: kept as given, read back by currentItem and itemText.
+    void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
+    void showFigure(ControlName drawing, const Figure& figure) override;
+    const Figure& figureOf(ControlName drawing) const;
+    const RowTable& rowsOf(ControlName list) const;
     // Recorded instead of asking for a file or showing a preview. The user picks the offered
     // name in kExportFolder, unless the test has the user cancel or the writing fail.
     static constexpr std::string_view kExportFolder = "/home/salesperson/Documents/";
@@ -177,6 +185,8 @@ class HeadlessForm final : public FormInterface {
     EventModel events_;
     std::map<std::string, EditState, std::less<>> edits_;
     std::map<std::string, int, std::less<>> selectedRows_;
+    std::map<std::string, RowTable, std::less<>> providedRows_;
+    std::map<std::string, Figure, std::less<>> figures_;
     std::map<std::string, int, std::less<>> currentTabs_;
     std::map<std::string, std::uint32_t, std::less<>> labelColours_;
     std::map<std::string, bool, std::less<>> checked_;

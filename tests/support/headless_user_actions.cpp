@@ -89,12 +89,18 @@ void HeadlessForm::pressArrow(ControlName table, int step) {
         return;
     }
     int& selected = found->second;
+    const int before = selected;
     if (selected < 0) {
         selected = 0;
-        return;
+    } else {
+        const long long moved = static_cast<long long>(selected) + step;
+        selected = static_cast<int>(std::clamp<long long>(moved, 0, rows - 1));
     }
-    const long long moved = static_cast<long long>(selected) + step;
-    selected = static_cast<int>(std::clamp<long long>(moved, 0, rows - 1));
+    // A list of provided rows tells page logic of a row the keys chose, as a click does.
+    const ControlDef* list = findControl(table);
+    if (list != nullptr && list->rows == ListRows::Provided && selected != before) {
+        raise(table, Event::RowClicked);
+    }
 }
 
 void HeadlessForm::clickTab(ControlName tabControl, int page) {
@@ -232,6 +238,9 @@ int HeadlessForm::caretPosition(ControlName box) const {
 int HeadlessForm::rowCount(ControlName table) const {
     if (table == control::quotePage::list) {
         return static_cast<int>(quoteBook_.list().size());
+    }
+    if (const auto provided = providedRows_.find(table); provided != providedRows_.end()) {
+        return provided->second.rowCount();
     }
     const SectionTable* data = sectionTableOf(table);
     return data != nullptr ? data->rowCount() : 0;
