@@ -179,17 +179,25 @@ const lookup::SectionCatalogue& sectionCatalogue() {
     return catalogue;
 }
 
-std::vector<SectionReport> searchSections(std::string_view query) {
-    if (!isBlank(query)) {
-        return sectionCatalogue().find(query);
-    }
-    std::vector<SectionReport> every;
-    for (const shapes::StandardTable& table : shapes::standardTables()) {
-        for (const shapes::StandardRow& row : table.rows) {
-            every.push_back(lookup::standardReport(table, row));
+// Every current row's report, made once: a blank query shows them all, and each property of
+// each row derived anew on every key would take milliseconds.
+namespace {
+const std::vector<SectionReport>& everyCurrentRow() {
+    static const std::vector<SectionReport> every = [] {
+        std::vector<SectionReport> reports;
+        for (const shapes::StandardTable& table : shapes::standardTables()) {
+            for (const shapes::StandardRow& row : table.rows) {
+                reports.push_back(lookup::standardReport(table, row));
+            }
         }
-    }
+        return reports;
+    }();
     return every;
+}
+} // namespace
+
+std::vector<SectionReport> searchSections(std::string_view query) {
+    return isBlank(query) ? everyCurrentRow() : sectionCatalogue().find(query);
 }
 
 RowTable resultRows(std::span<const SectionReport> found) {
