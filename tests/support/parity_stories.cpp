@@ -221,6 +221,15 @@ const std::vector<Story>& quoteStories() {
             clickButton("按钮1"), clickTab("选择夹1", 12), clickTab("选择夹5", 2),
             clickRow("超级列表框10", 0), clickRow("超级列表框10", 94), type("0E）"),
             arrow("超级列表框10", -1), clickButton("按钮2")}},
+        // 型钢查询
+        {"型钢查询: a query as typed, a row by key and by click, a length, 加入清单 and copy", {
+            clickTab("选择夹1", 12), clickTab("选择夹5", 3), type("HN400*200"),
+            expect("编辑框110", "HN396×199×7×11 (GB/T 11263-2017)"), press(kTab),
+            arrow("超级列表框11", 1), expect("编辑框112", "65.4"), clickRow("超级列表框11", 0),
+            clickField("编辑框111"), type("3*6"), pressAddKey(), expect("编辑框111", "18"),
+            clickButton("按钮9"), clickField("编辑框109"), backspace(), type("9z"),
+            expect("编辑框110", ""), clickTab("选择夹5", 2),
+            expectCell("超级列表框10", 0, 1, "HN396×199×7×11 (GB/T 11263-2017)")}},
     };
     return all;
 }
