@@ -2,42 +2,14 @@
 
 #include "controls.h"
 #include "form_definition.h"
+#include "page_table.h"
 
-#include <array>
+#include <vector>
 
 namespace steel {
 namespace {
 
 using namespace control;
-
-constexpr std::array kChequerPlateFields{chequer::table, chequer::area};
-constexpr std::array kIBeamFields{iBeam::table, iBeam::length};
-constexpr std::array kEqualAngleFields{equalAngle::table, equalAngle::length};
-constexpr std::array kUnequalAngleFields{unequalAngle::table, unequalAngle::length};
-constexpr std::array kChannelFields{channel::table, channel::length};
-constexpr std::array kHBeamTableFields{hBeamTable::table, hBeamTable::length};
-constexpr std::array kWeldedPipeFields{weldedPipe::table, weldedPipe::length};
-constexpr std::array kRailFields{rail::table, rail::length};
-constexpr std::array kCSectionFields{cSection::table, cSection::length};
-constexpr std::array kCapitalsFields{capitals::amount, capitals::inCapitals};
-constexpr std::array kQuoteFields{quotePage::list, quotePage::count, quotePage::price,
-                                  quotePage::priceForAll};
-constexpr std::array kSectionSearchFields{sectionSearch::query, sectionSearch::results,
-                                          sectionSearch::properties, sectionSearch::length};
-
-// Pages with a section table enter at the length; "计算法" at the height, its last field.
-constexpr FocusCycle kFocusCycles[] = {
-    {plate::inputs, plateTabs, 0},          {kChequerPlateFields, plateTabs, 1, 1},
-    {kIBeamFields, mainTabs, 1, 1},         {kEqualAngleFields, angleTabs, 0, 1},
-    {kUnequalAngleFields, angleTabs, 1, 1}, {kChannelFields, mainTabs, 3, 1},
-    {kHBeamTableFields, hBeamTabs, 0, 1},   {hBeam::inputs, hBeamTabs, 1, hBeam::inputs.size() - 1},
-    {rectTube::inputs, mainTabs, 5},        {roundPipe::inputs, mainTabs, 6},
-    {kWeldedPipeFields, mainTabs, 7, 1},    {roundBar::inputs, mainTabs, 8},
-    {flatBar::inputs, mainTabs, 9},         {kRailFields, mainTabs, 10, 1},
-    {kCSectionFields, mainTabs, 11, 1},     {weighing::inputs, toolTabs, 0},
-    {kCapitalsFields, toolTabs, 1},         {kQuoteFields, toolTabs, 2, 1},
-    {kSectionSearchFields, toolTabs, 3},
-};
 
 // The tab control lying on the page, if any.
 const ControlDef* nestedTabControl(PageRef page) {
@@ -53,7 +25,17 @@ const ControlDef* nestedTabControl(PageRef page) {
 } // namespace
 
 std::span<const FocusCycle> focusCycles() {
-    return kFocusCycles;
+    static const std::vector<FocusCycle> cycles = [] {
+        std::vector<FocusCycle> pages;
+        for (const PageEntry& entry : pageTable()) {
+            if (!entry.fields.empty()) {
+                pages.push_back(
+                    {entry.fields, entry.page.tabControl, entry.page.page, entry.entry});
+            }
+        }
+        return pages;
+    }();
+    return cycles;
 }
 
 const FocusCycle* focusCycleContaining(std::string_view name) {

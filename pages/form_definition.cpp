@@ -1,5 +1,7 @@
 #include "form_definition.h"
 
+#include "page_table.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -23,18 +25,6 @@ constexpr ControlDef kWindowControls[] = {
     {.name = control::statusNote, .kind = ControlKind::Label, .parent = "", .page = -1, .rect = {240, 377, 338, 20}, .text = "", .look = Look::Custom, .pixelSize = 12, .background = 0xFFFFE1, .overlay = true},
 };
 
-constexpr TabPageDef kTabPages[] = {
-    {control::mainTabs, 0, "板材"},     {control::mainTabs, 1, "工字钢"},   {control::mainTabs, 2, "角钢"},
-    {control::mainTabs, 3, "槽钢"},     {control::mainTabs, 4, "H型钢"},    {control::mainTabs, 5, "矩形管"},
-    {control::mainTabs, 6, "圆管"},     {control::mainTabs, 7, "焊接钢管"}, {control::mainTabs, 8, "圆钢"},
-    {control::mainTabs, 9, "扁钢"},     {control::mainTabs, 10, "钢轨"},    {control::mainTabs, 11, "C型钢"},
-    {control::mainTabs, 12, "辅助功能"}, {control::mainTabs, 13, "关于"},
-    {control::angleTabs, 0, "等边角钢"}, {control::angleTabs, 1, "不等边角钢"},
-    {control::hBeamTabs, 0, "查表法"},   {control::hBeamTabs, 1, "计算法"},
-    {control::plateTabs, 0, "中厚板"},   {control::plateTabs, 1, "花纹钢板"},
-    {control::toolTabs, 0, "±磅差计算"}, {control::toolTabs, 1, "金额大写转换"}, {control::toolTabs, 2, "报价清单"}, {control::toolTabs, 3, "型钢查询"},
-    {control::aboutTabs, 0, "Brisel网"}, {control::aboutTabs, 1, "销售技巧"}, {control::aboutTabs, 2, "开发者"}, {control::aboutTabs, 3, "使用帮助"},
-};
 
 constexpr std::uint32_t kOutputGrey = 0xECECEC;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -86,7 +76,14 @@ std::span<const ControlDef> controlDefinitions() {
 }
 
 std::span<const TabPageDef> tabPages() {
-    return kTabPages;
+    static const std::vector<TabPageDef> pages = [] {
+        std::vector<TabPageDef> titles;
+        for (const PageEntry& entry : pageTable()) {
+            titles.push_back({entry.page.tabControl, entry.page.page, entry.title});
+        }
+        return titles;
+    }();
+    return pages;
 }
 
 std::span<const TabPageDef> tabPagesOf(std::string_view tabControl) {

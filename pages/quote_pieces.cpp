@@ -1,16 +1,13 @@
 #include "quote_pieces.h"
 
-#include "bar_tube_pages.h"
 #include "calc_fields.h"
 #include "controls.h"
 #include "form_definition.h"
-#include "hbeam_calc_page.h"
 #include "number/expression.h"
 #include "number/number_text.h"
-#include "plate_pages.h"
+#include "page_table.h"
 #include "quote/fixed_point.h"
 #include "section_pages.h"
-#include "section_search_page.h"
 
 namespace steel {
 namespace {
@@ -60,29 +57,6 @@ std::string weightText(const FormInterface& form, const PieceSource& source) {
     return product.empty() ? kilogramsOf(weight) : product;
 }
 
-constexpr PageRef kHBeamPage{mainTabs, 4};
-
-// clang-format off
-constexpr PieceSource kSources[] = {
-    {.page = {plateTabs, 0}, .productPage = {plateTabs, 0}, .size = {{{plate::thickness}, {plate::width, true}, {plate::length, true}}}, .length = plate::length, .count = plate::count, .weight = plate::tonnes, .kilogramsFrom = {plate::weightPerSquareMetre, plate::area}},
-    {.page = {plateTabs, 1}, .productPage = {plateTabs, 1}, .size = {{{chequer::model}}}, .weight = chequer::total, .pending = chequer::area, .recompute = &recomputeChequerPlate},
-    {.page = {mainTabs, 1}, .productPage = {mainTabs, 1}, .size = {{{iBeam::model}}}, .length = iBeam::length, .weight = iBeam::total, .pending = iBeam::length},
-    {.page = {angleTabs, 0}, .productPage = {angleTabs, 0}, .size = {{{equalAngle::model}}}, .length = equalAngle::length, .weight = equalAngle::total, .pending = equalAngle::length},
-    {.page = {angleTabs, 1}, .productPage = {angleTabs, 1}, .size = {{{unequalAngle::model}}}, .length = unequalAngle::length, .weight = unequalAngle::total, .pending = unequalAngle::length},
-    {.page = {mainTabs, 3}, .productPage = {mainTabs, 3}, .size = {{{channel::model}}}, .length = channel::length, .weight = channel::total, .pending = channel::length},
-    {.page = {hBeamTabs, 0}, .productPage = kHBeamPage, .size = {{{hBeamTable::model}}}, .length = hBeamTable::length, .weight = hBeamTable::total, .pending = hBeamTable::length},
-    {.page = {hBeamTabs, 1}, .productPage = kHBeamPage, .size = {{{hBeam::height}, {hBeam::width}, {hBeam::web}, {hBeam::flange}}}, .length = hBeam::length, .weight = hBeam::total, .pending = hBeam::length, .recompute = &recomputeHBeam},
-    {.page = {mainTabs, 5}, .productPage = {mainTabs, 5}, .size = {{{rectTube::sideA}, {rectTube::sideB}, {rectTube::wall}}}, .length = rectTube::length, .weight = rectTube::total, .pending = rectTube::length, .recompute = &recomputeRectTube},
-    {.page = {mainTabs, 6}, .productPage = {mainTabs, 6}, .size = {{{roundPipe::outerDiameter}, {roundPipe::wall}}}, .length = roundPipe::length, .weight = roundPipe::total, .pending = roundPipe::length, .recompute = &recomputeRoundPipe},
-    {.page = {mainTabs, 7}, .productPage = {mainTabs, 7}, .size = {{{weldedPipe::model}}}, .length = weldedPipe::length, .weight = weldedPipe::total, .pending = weldedPipe::length},
-    {.page = {mainTabs, 8}, .productPage = {mainTabs, 8}, .sizePrefix = "Φ", .size = {{{roundBar::diameter}}}, .length = roundBar::length, .weight = roundBar::total, .pending = roundBar::length, .recompute = &recomputeRoundBar},
-    {.page = {mainTabs, 9}, .productPage = {mainTabs, 9}, .size = {{{flatBar::width}, {flatBar::thickness}}}, .length = flatBar::length, .weight = flatBar::total, .pending = flatBar::length, .recompute = &recomputeFlatBar},
-    {.page = {mainTabs, 10}, .productPage = {mainTabs, 10}, .size = {{{rail::model}}}, .length = rail::length, .weight = rail::total, .pending = rail::length},
-    {.page = {mainTabs, 11}, .productPage = {mainTabs, 11}, .size = {{{cSection::model}}}, .length = cSection::length, .weight = cSection::total, .pending = cSection::length},
-    {.page = {toolTabs, 3}, .product = &shownSectionProduct, .size = {{{sectionSearch::model}}}, .length = sectionSearch::length, .weight = sectionSearch::total, .pending = sectionSearch::length, .recompute = &recomputeSectionSearch},
-};
-// clang-format on
-
 // A size part that a table page copies from its row (a designation, an output) is kept as the
 // row gives it; a typed dimension is written as the number the page computed with.
 bool isCopiedFromRow(ControlName field) {
@@ -93,7 +67,21 @@ bool isCopiedFromRow(ControlName field) {
 } // namespace
 
 std::span<const PieceSource> pieceSources() {
-    return kSources;
+    static const std::vector<PieceSource> sources = [] {
+        std::vector<PieceSource> pieces;
+        for (const PageEntry& entry : pageTable()) {
+            if (entry.piece != nullptr) {
+                PieceSource piece = *entry.piece;
+                piece.page = entry.page;
+                if (piece.productPage.tabControl.empty()) {
+                    piece.productPage = entry.page;
+                }
+                pieces.push_back(piece);
+            }
+        }
+        return pieces;
+    }();
+    return sources;
 }
 
 const PieceSource* shownPieceSource(const FormInterface& form) {

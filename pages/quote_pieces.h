@@ -21,8 +21,8 @@ struct SizePart {
 };
 
 struct PieceSource {
-    PageRef page{};        // the calculating page
-    PageRef productPage{}; // the tab whose title names the product
+    PageRef page{};        // the calculating page (page_table.h)
+    PageRef productPage{}; // the tab whose title names the product; empty: the page's own
     // Where the page's shown row names the product itself (a page of many kinds of section).
     std::string (*product)(const FormInterface&) = nullptr;
     std::string_view sizePrefix{};  // "Φ" before a round bar's diameter

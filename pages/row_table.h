@@ -15,6 +15,8 @@ struct RowColumn {
     std::string heading;
     int width = 60; // px at 100 %
     Align align = Align::Left;
+
+    bool operator==(const RowColumn&) const = default;
 };
 
 struct RowTable {

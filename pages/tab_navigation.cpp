@@ -9,12 +9,12 @@
 #include "bindings.h"
 #include "controls.h"
 #include "focus_cycles.h"
-#include "plate_pages.h"
+#include "page_table.h"
 #include "quote_page.h"
-#include "section_search_page.h"
 
-#include <array>
-#include <span>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace steel {
 namespace {
@@ -28,29 +28,37 @@ struct EntryStep {
 
 struct TabChain {
     ControlName tabControl;
-    std::span<const EntryStep> steps; // tested in this order
+    std::vector<EntryStep> steps; // tested in this order
 };
 
-// Opening the quote list shows its rows and totals as they are now.
-void showWholeQuoteList(FormInterface& form) {
-    showQuoteList(form);
+// Each tab control with a page a click tests, its pages in their click order (page_table.h).
+std::vector<TabChain> makeChains() {
+    std::vector<TabChain> chains;
+    for (const PageEntry& entry : pageTable()) {
+        if (chains.empty() || chains.back().tabControl != entry.page.tabControl) {
+            chains.push_back({entry.page.tabControl, {}});
+        }
+    }
+    std::erase_if(chains, [](TabChain& chain) {
+        std::vector<std::pair<int, EntryStep>> ordered;
+        for (const PageEntry& entry : pageTable()) {
+            if (entry.page.tabControl == chain.tabControl && entry.clickOrder >= 0) {
+                ordered.push_back({entry.clickOrder, {entry.page.page, entry.afterEntry}});
+            }
+        }
+        std::ranges::sort(ordered, {}, &std::pair<int, EntryStep>::first);
+        for (const auto& [order, step] : ordered) {
+            chain.steps.push_back(step);
+        }
+        return chain.steps.empty();
+    });
+    return chains;
 }
 
-// "板材" is no step: its tests all fail and the focus ends on the thickness, its entry field.
-constexpr EntryStep kTopLevelSteps[] = {{1}, {2}, {3}, {4},  {5},  {6},
-                                        {7}, {8}, {9}, {10}, {11}, {12, &showWholeQuoteList}};
-constexpr EntryStep kAngleSteps[] = {{0}, {1}};
-constexpr EntryStep kHBeamSteps[] = {{1}, {0}};
-constexpr EntryStep kPlateSteps[] = {{0, &recomputePlate}, {1}};
-constexpr EntryStep kToolSteps[] = {{0}, {1}, {2, &showWholeQuoteList}, {3, &showSectionSearch}};
-
-constexpr std::array<TabChain, 5> kChains{{
-    {control::mainTabs, kTopLevelSteps},
-    {control::angleTabs, kAngleSteps},
-    {control::hBeamTabs, kHBeamSteps},
-    {control::plateTabs, kPlateSteps},
-    {control::toolTabs, kToolSteps},
-}};
+const std::vector<TabChain>& chains() {
+    static const std::vector<TabChain> all = makeChains();
+    return all;
+}
 
 // The current page is read again before every test: a focus handler run by the previous
 // step may, in principle, have changed it.
@@ -80,7 +88,7 @@ void onTabClicked(FormInterface& form, const Binding& row) {
 
 std::vector<Binding> bindChains() {
     std::vector<Binding> rows;
-    for (const TabChain& chain : kChains) {
+    for (const TabChain& chain : chains()) {
         rows.push_back({chain.tabControl, Event::TabClicked, &onTabClicked, &chain});
     }
     return rows;
@@ -90,7 +98,7 @@ std::vector<Binding> bindChains() {
 
 std::vector<TabStep> tabNavigationSteps() {
     std::vector<TabStep> steps;
-    for (const TabChain& chain : kChains) {
+    for (const TabChain& chain : chains()) {
         for (const EntryStep& step : chain.steps) {
             steps.push_back(
                 {chain.tabControl, step.page, entryFieldOfPage({chain.tabControl, step.page})});
