@@ -171,10 +171,12 @@ TEST(DefinitionIntegrity, EverySectionTableIsAListViewAndEveryListViewHasATable)
                   1)
             << view;
     }
-    // The quote list is the one list view that shows rows of its own, not a handbook table.
+    // The quote list and the lists of rows page logic provides show rows of their own, not a
+    // handbook table.
     for (const ControlDef& control : controlDefinitions()) {
         if (control.kind == ControlKind::ListView) {
-            EXPECT_EQ(sectionTableOf(control.name) == nullptr, control.rows == ListRows::QuoteList)
+            EXPECT_EQ(sectionTableOf(control.name) == nullptr,
+                      control.rows != ListRows::SectionTable)
                 << control.name;
         }
     }

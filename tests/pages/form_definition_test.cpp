@@ -58,9 +58,10 @@ TEST(FormDefinition, RolesMatchLooksAndFocus) {
 }
 
 TEST(FormDefinition, LengthFieldsAreTheEvaluatedOnes) {
-    const std::set<std::string_view> expected{
-        "编辑框63", "编辑框69", "编辑框70", "编辑框77", "编辑框85", "编辑框81", "编辑框100",
-        "编辑框89", "编辑框95", "编辑框12", "编辑框57", "编辑框49", "编辑框45", "编辑框56"};
+    const std::set<std::string_view> expected{"编辑框63", "编辑框69", "编辑框70",  "编辑框77",
+                                              "编辑框85", "编辑框81", "编辑框100", "编辑框89",
+                                              "编辑框95", "编辑框12", "编辑框57",  "编辑框49",
+                                              "编辑框45", "编辑框56", "编辑框111"};
     std::set<std::string_view> found;
     for (const ControlDef& control : controlDefinitions()) {
         if (control.role == Role::Length) {
@@ -71,7 +72,7 @@ TEST(FormDefinition, LengthFieldsAreTheEvaluatedOnes) {
 }
 
 TEST(FormDefinition, FocusCyclesHoldFocusableControlsOfTheirPage) {
-    EXPECT_EQ(focusCycles().size(), 18u);
+    EXPECT_EQ(focusCycles().size(), 19u);
     for (const FocusCycle& cycle : focusCycles()) {
         ASSERT_FALSE(cycle.fields.empty());
         for (std::string_view field : cycle.fields) {
@@ -105,8 +106,8 @@ TEST(FormDefinition, TabPagesInOrder) {
         {"选择夹1", 14, 0, "板材"},     {"选择夹1", 14, 11, "C型钢"},
         {"选择夹1", 14, 13, "关于"},    {"选择夹2", 2, 1, "不等边角钢"},
         {"选择夹3", 2, 0, "查表法"},    {"选择夹4", 2, 1, "花纹钢板"},
-        {"选择夹5", 3, 0, "±磅差计算"}, {"选择夹5", 3, 2, "报价清单"},
-        {"选择夹6", 4, 3, "使用帮助"},
+        {"选择夹5", 4, 0, "±磅差计算"}, {"选择夹5", 4, 2, "报价清单"},
+        {"选择夹5", 4, 3, "型钢查询"},  {"选择夹6", 4, 3, "使用帮助"},
     };
     for (const auto& c : cases) {
         const auto pages = tabPagesOf(c.tab);
