@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "figure_view.h"
 #include "main_window.h"
 #include "tab_control.h"
 
@@ -129,6 +130,9 @@ QAccessibleInterface* accessibleInterfaceFor(const QString&, QObject* object) {
     }
     if (dynamic_cast<MainWindow*>(widget) != nullptr) {
         return new QAccessibleWidget(widget, QAccessible::Window); // a frame, named by its title
+    }
+    if (dynamic_cast<FigureView*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic); // a picture, named by its page
     }
     if (auto* tabs = dynamic_cast<TabControl*>(widget->parentWidget());
         tabs != nullptr && tabs->header() == widget) {

@@ -1,6 +1,6 @@
 // What a screen reader finds in the window beyond Qt's own widgets: the window as a frame with
-// its title, and each tab control's header as a page tab list whose tabs are pressed as a
-// mouse click presses them.
+// its title, each tab control's header as a page tab list whose tabs are pressed as a mouse
+// click presses them, and each drawing as a graphic.
 #pragma once
 
 class QAccessibleInterface;

@@ -3,11 +3,13 @@
 #include "accessibility.h"
 #include "caption_fitting.h"
 #include "field_edit.h"
+#include "figure_view.h"
 #include "group_frame.h"
 #include "looks.h"
 #include "pages/placement.h"
 #include "picture_box.h"
 #include "quote_view.h"
+#include "rows_view.h"
 #include "section_view.h"
 #include "tab_control.h"
 #include "text_convert.h"
@@ -61,6 +63,26 @@ std::vector<PageRef> pagesAfterTheFirst() {
     return pages;
 }
 
+QTableView* createListView(const ControlDef& control, const HandbookFace& face, QWidget* parent) {
+    switch (control.rows) {
+    case ListRows::QuoteList:
+        return new QuoteView(lookFont(control, face), parent);
+    case ListRows::Provided:
+        return new RowsView(lookFont(control, face), parent);
+    case ListRows::SectionTable:
+        break;
+    }
+    const SectionTable* table = sectionTableOf(control.name);
+    return new SectionView(table != nullptr ? *table : kNoTable, lookFont(control, face), parent);
+}
+
+// The control's own background; the button face where it has none.
+QColor backgroundOf(const ControlDef& control, const QWidget& parent) {
+    const std::uint32_t background = effectiveStyle(control).background;
+    return background == kNoColour ? parent.palette().color(QPalette::Button)
+                                   : toColour(background);
+}
+
 QWidget* createControl(const ControlDef& control, const HandbookFace& face,
                        FieldPanelStyle& fieldStyle, QWidget* parent) {
     switch (control.kind) {
@@ -83,17 +105,12 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face,
         return edit;
     }
     case ControlKind::ListView: {
-        QTableView* view = nullptr;
-        if (control.rows == ListRows::QuoteList) {
-            view = new QuoteView(lookFont(control, face), parent);
-        } else {
-            const SectionTable* table = sectionTableOf(control.name);
-            view = new SectionView(table != nullptr ? *table : kNoTable, lookFont(control, face),
-                                   parent);
-        }
+        QTableView* view = createListView(control, face, parent);
         view->setStyle(&fieldStyle); // for the grid's colour
         return view;
     }
+    case ControlKind::Drawing:
+        return new FigureView(backgroundOf(control, *parent), parent);
     case ControlKind::Picture:
         return new PictureBox([name = control.name] { return windowPicture(name); },
                               control.pictureMode, parent);
@@ -223,7 +240,8 @@ template <typename Wanted> void MainWindow::build(Wanted wanted) {
             if (const ControlDef* caption = captions_.captionOf(*built.definition)) {
                 built.widget->setAccessibleName(toQt(captionName(caption->text)));
             }
-        } else if (built.definition->kind == ControlKind::ListView) {
+        } else if (built.definition->kind == ControlKind::ListView ||
+                   built.definition->kind == ControlKind::Drawing) {
             built.widget->setAccessibleName(toQt(pageTitleOf(built.definition->name)));
         }
         if (onBuilt) {

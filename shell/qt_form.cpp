@@ -1,15 +1,19 @@
 #include "qt_form.h"
 
 #include "field_edit.h"
+#include "figure_view.h"
 #include "looks.h"
 #include "quote_view.h"
+#include "rows_view.h"
 #include "section_view.h"
 #include "tab_control.h"
 #include "text_convert.h"
 #include "tray.h"
 
 #include "pages/controls.h"
+#include "pages/figure.h"
 #include "pages/form_definition.h"
+#include "pages/row_table.h"
 #include "quote/quote_layout.h"
 
 #include <QApplication>
@@ -122,6 +126,8 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
         if (auto* quotes = dynamic_cast<QuoteView*>(&widget)) {
             quotes->setBook(book_);
             quotes->onClickCompleted = [this, name] { raise(name, Event::RowClicked); };
+        } else if (auto* provided = dynamic_cast<RowsView*>(&widget)) {
+            provided->onUserChoseRow = [this, name] { raise(name, Event::RowClicked); };
         } else {
             static_cast<SectionView&>(widget).onClickCompleted = [this, name] {
                 raise(name, Event::RowClicked);
@@ -228,19 +234,51 @@ int QtForm::currentTab(ControlName tabControl) const {
 }
 
 int QtForm::currentItem(ControlName table) const {
-    if (const auto* quotes = dynamic_cast<const QuoteView*>(window_.control(table))) {
+    const QWidget* widget = window_.control(table);
+    if (const auto* quotes = dynamic_cast<const QuoteView*>(widget)) {
         return quotes->selectedRow();
     }
-    const auto* view = dynamic_cast<const SectionView*>(window_.control(table));
+    if (const auto* provided = dynamic_cast<const RowsView*>(widget)) {
+        return provided->selectedRow();
+    }
+    const auto* view = dynamic_cast<const SectionView*>(widget);
     return view != nullptr ? view->selectedRow() : -1;
 }
 
 std::string QtForm::itemText(ControlName table, int row, int column) const {
-    if (const auto* quotes = dynamic_cast<const QuoteView*>(window_.control(table))) {
+    const QWidget* widget = window_.control(table);
+    if (const auto* quotes = dynamic_cast<const QuoteView*>(widget)) {
         return toUtf8(quotes->cellText(row, column));
     }
-    const auto* view = dynamic_cast<const SectionView*>(window_.control(table));
+    if (const auto* provided = dynamic_cast<const RowsView*>(widget)) {
+        return toUtf8(provided->cellText(row, column));
+    }
+    const auto* view = dynamic_cast<const SectionView*>(widget);
     return view != nullptr ? toUtf8(view->cellText(row, column)) : std::string();
+}
+
+// A control page logic shows something in is built at once, with the page it lies on, when the
+// start has not come to that page yet: what it shows is then never lost.
+QWidget* QtForm::builtControl(ControlName name) {
+    if (window_.control(name) == nullptr) {
+        const PageRef page = pageOf(name);
+        if (!page.tabControl.empty()) {
+            window_.buildPage(page.tabControl, page.page);
+        }
+    }
+    return window_.control(name);
+}
+
+void QtForm::showRows(ControlName list, const RowTable& rows, int selectedRow) {
+    if (auto* view = dynamic_cast<RowsView*>(builtControl(list))) {
+        view->showRows(rows, selectedRow);
+    }
+}
+
+void QtForm::showFigure(ControlName drawing, const Figure& figure) {
+    if (auto* view = dynamic_cast<FigureView*>(builtControl(drawing))) {
+        view->showFigure(figure);
+    }
 }
 
 void QtForm::setTextColour(ControlName label, std::uint32_t rgb) {

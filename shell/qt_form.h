@@ -78,6 +78,8 @@ class QtForm final : public QObject, public FormInterface {
     void markRefused(ControlName box, bool refused) override;
     void setLabelText(ControlName label, std::string_view text) override;
     void setTabTitle(ControlName tabControl, int page, std::string_view title) override;
+    void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
+    void showFigure(ControlName drawing, const Figure& figure) override;
     // The tip's text as shown, whether a control takes clicks, and a table's rows; for tests.
     std::string tipOf(ControlName control) const;
     // A label's text and a tab's title as shown; empty for a control not built.
@@ -121,6 +123,8 @@ class QtForm final : public QObject, public FormInterface {
     bool isBareSurface(const QWidget& surface, QPoint at) const;
     // An edit box of the window; every one is a FieldEdit.
     FieldEdit* editBox(ControlName box) const;
+    // The control, its page built first where the start has not built it yet.
+    QWidget* builtControl(ControlName name);
     void showBookInBuiltViews();
 
     MainWindow& window_;
@@ -135,7 +139,7 @@ class QtForm final : public QObject, public FormInterface {
     QSystemTrayIcon* tray_ = nullptr;                         // owned by the window
     std::map<const QObject*, const ControlDef*> definitions_; // definitions live for the program
     std::set<const QObject*> surfaces_; // the window's own surface: see addSurface
-    std::set<const QWidget*> refused_; // inputs shown as refused
+    std::set<const QWidget*> refused_;  // inputs shown as refused
     // Tab titles as page logic last set them, also for tab controls not built yet.
     std::map<std::pair<std::string, int>, QString> tabTitles_;
 };

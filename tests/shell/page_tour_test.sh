@@ -15,7 +15,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 QT_QPA_PLATFORM=offscreen "$tour" >"$work/tour" 2>/dev/null
 fail() { echo "FAIL: $*" >&2; cat "$work/tour" >&2; exit 1; }
 
-[ "$(wc -l <"$work/tour")" -eq 22 ] || fail "not 22 pages"
+[ "$(wc -l <"$work/tour")" -eq 23 ] || fail "not 23 pages"
 [ "$(head -1 "$work/tour")" = "01-板材-中厚板" ] || fail "the tour does not start on the start page"
 number=0
 while read -r name clicks; do

@@ -1,0 +1,105 @@
+#include "rows_view.h"
+
+#include "row_table_model.h"
+
+#include "pages/table_rules.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace steel {
+
+RowsView::RowsView(const QFont& font, QWidget* parent)
+    : QTableView(parent), rows_(new RowTableModel(this)) {
+    setModel(rows_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(font);
+    horizontalHeader()->setFont(font); // the headings in the rows' face, not the desktop's
+    // Quiet headers: no second repaint of the sized rows and columns from a timer.
+    const QSignalBlocker quietRows(verticalHeader());
+    const QSignalBlocker quietColumns(horizontalHeader());
+    const TableHeights heights = tableHeights(ListRows::Provided, fontMetrics().height());
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1); // the style's least would outgrow the rule
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(heights.row);
+    QHeaderView* headings = horizontalHeader();
+    headings->setFixedHeight(heights.titles);
+    headings->setSectionsClickable(false);
+    headings->setHighlightSections(false);
+    headings->setStretchLastSection(true);
+}
+
+void RowsView::showRows(const RowTable& rows, int selectedRow) {
+    rows_->setRows(rows);
+    sizeColumns();
+    const QModelIndex selected = rows_->index(selectedRow, 0);
+    if (selected.isValid()) {
+        selectRow(selectedRow);
+        scrollTo(selected);
+    } else {
+        scrollToTop();
+    }
+}
+
+// Each column as wide as the rows now define it, whatever the rows before defined.
+void RowsView::sizeColumns() {
+    const RowTable& rows = rows_->rows();
+    for (int column = 0; column < rows.columnCount(); ++column) {
+        horizontalHeader()->resizeSection(column, rows.columns[std::size_t(column)].width);
+    }
+}
+
+int RowsView::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+QString RowsView::cellText(int row, int column) const {
+    return rows_->data(rows_->index(row, column), Qt::DisplayRole).toString();
+}
+
+// Rows are chosen whole, so Home and End go to the first and the last row, as in a native list
+// view; Qt's table would go to the first and the last column of the row.
+QModelIndex RowsView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveHome || action == MoveEnd) {
+        modifiers |= Qt::ControlModifier;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+// A click on the empty part leaves no row current, so the next arrow key starts again from the
+// first row.
+void RowsView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        selectionModel()->clearCurrentIndex();
+    }
+}
+
+void RowsView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onUserChoseRow) {
+        onUserChoseRow();
+    }
+}
+
+// Qt moves the selection with the key before this returns; only a key that changed it chose a
+// row.
+void RowsView::keyPressEvent(QKeyEvent* event) {
+    const int before = selectedRow();
+    QTableView::keyPressEvent(event);
+    if (selectedRow() != before && onUserChoseRow) {
+        onUserChoseRow();
+    }
+}
+
+} // namespace steel
