@@ -27,19 +27,7 @@ void setUpQuoteList(HWND list, DpiScale scale) {
 
 void showQuoteRows(HWND list, const QuoteBook* book, int selectedRow) {
     const auto rows = book != nullptr ? static_cast<int>(book->list().size()) : 0;
-    SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows), LVSICF_NOSCROLL);
-    LVITEMW none{};
-    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
-    if (selectedRow >= 0 && selectedRow < rows) {
-        LVITEMW selected{};
-        selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        selected.state = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(selectedRow),
-                     reinterpret_cast<LPARAM>(&selected));
-        SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selectedRow), FALSE);
-    }
-    InvalidateRect(list, nullptr, TRUE); // the rows' texts changed, also where the count did not
+    showOwnerDataRows(list, rows, selectedRow);
 }
 
 void fillQuoteCell(NMLVDISPINFOW& request, const QuoteBook* book) {

@@ -18,6 +18,10 @@ namespace steel::win32 {
 // for no text.
 void copyCellText(LVITEMW& item, std::string_view utf8);
 
+// The view's number of rows anew, with that row selected, focused and in sight (-1 selects
+// none); every row is drawn again, its texts asked for anew also where the count stayed.
+void showOwnerDataRows(HWND list, int rowCount, int selectedRow);
+
 // A section table's cell; an unknown table, row or column gets the empty text.
 void fillSectionCell(NMLVDISPINFOW& request, const SectionTable* table);
 

@@ -1,6 +1,8 @@
 // The native window's messages: its own and its controls', turned into calls of the event model.
 #include "win32_form.h"
 
+#include "figure_painter.h"
+#include "provided_list_view.h"
 #include "quote_list_view.h"
 #include "resources.h"
 #include "table_cells.h"
@@ -106,6 +108,11 @@ bool selectFirstRowWhenNoneCurrent(HWND list) {
     return true;
 }
 
+int selectedRowOf(HWND list) {
+    return static_cast<int>(
+        SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
 bool isInside(HWND control, LPARAM lParam) {
     RECT client;
     GetClientRect(control, &client);
@@ -167,6 +174,11 @@ bool Win32Form::create(HINSTANCE instance) {
 void Win32Form::applyScale(DpiScale scale, const RECT& frame) {
     scale_ = scale;
     rescaleControls(built_, gdi_, scale_);
+    for (const auto& [name, kept] : providedRows_) {
+        if (const HWND list = handleOf(name)) {
+            sizeProvidedColumns(list, kept.rows, scale_);
+        }
+    }
     captions_.forget();
     tips_.setFont(gdi_.font(kTipStyle, scale_));
     // The proposed frame, grown where its borders did not grow with it (a system that scales
@@ -205,7 +217,8 @@ void Win32Form::show(int showMode) {
 }
 
 // Builds the step's controls, routes their messages here, shows those on current pages with
-// their captions fitted, and the quote list's rows once its view is there.
+// their captions fitted, and the quote list's rows and any rows page logic provided before a
+// view was there once it is.
 void Win32Form::buildStep(BuildStep step) {
     const std::size_t first = built_.controls().size();
     buildControls(window_, gdi_, built_, scale_, step);
@@ -215,6 +228,9 @@ void Win32Form::buildStep(BuildStep step) {
                           reinterpret_cast<DWORD_PTR>(this));
         if (control.table != nullptr) {
             fitColumns(control, scale_); // it answers for its cells now
+        }
+        if (control.definition->rows == ListRows::Provided) {
+            showKeptRows(control, true);
         }
     }
     captions_.fitShown(window_, built_, showCurrentPages(built_));
@@ -337,9 +353,13 @@ LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT messag
             paintPictureBox(control);
             return 0;
         }
+        if (kind == ControlKind::Drawing) {
+            paintDrawing(control);
+            return 0;
+        }
         break;
     case WM_ERASEBKGND:
-        if (kind == ControlKind::Picture) {
+        if (kind == ControlKind::Picture || kind == ControlKind::Drawing) {
             return 1; // painted whole with its background in WM_PAINT
         }
         break;
@@ -349,9 +369,8 @@ LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT messag
         }
         break;
     case WM_KEYDOWN:
-        if (kind == ControlKind::ListView && (wParam == VK_UP || wParam == VK_DOWN) &&
-            selectFirstRowWhenNoneCurrent(handle)) {
-            return 0;
+        if (kind == ControlKind::ListView) {
+            return handleListKey(control, wParam, lParam);
         }
         break;
     default:
@@ -373,6 +392,36 @@ void Win32Form::paintPictureBox(const BuiltControl& control) {
     paintPicture(dc, client, *control.definition, pictures_.find(control.definition->picture),
                  scale_);
     EndPaint(control.handle, &paint);
+}
+
+void Win32Form::paintDrawing(const BuiltControl& control) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(control.handle, &paint);
+    RECT client;
+    GetClientRect(control.handle, &client);
+    FillRect(dc, &client, gdi_.brush(control.style.background));
+    if (const auto shown = figures_.find(control.definition->name); shown != figures_.end()) {
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(control.handle, WM_GETFONT, 0, 0));
+        paintFigure(dc, client, shown->second, font, scale_);
+    }
+    EndPaint(control.handle, &paint);
+}
+
+// A key the list handles itself, but an arrow where no row is current, which selects the first
+// row. Like every key it raises nothing on a table; on a list of provided rows a key that moved
+// the selection to another row raises a row's click, once, as a click on that row does.
+LRESULT Win32Form::handleListKey(const BuiltControl& list, WPARAM key, LPARAM lParam) {
+    const HWND handle = list.handle;
+    const ControlName name = list.definition->name;
+    const bool provided = list.definition->rows == ListRows::Provided;
+    const int before = selectedRowOf(handle);
+    const bool firstRow = (key == VK_UP || key == VK_DOWN) && selectFirstRowWhenNoneCurrent(handle);
+    const LRESULT result = firstRow ? 0 : DefSubclassProc(handle, WM_KEYDOWN, key, lParam);
+    const int after = selectedRowOf(handle);
+    if (provided && after >= 0 && after != before) {
+        raise(name, Event::RowClicked);
+    }
+    return result;
 }
 
 // Left button down raises the control's pressed event before the control acts on it; a
@@ -472,9 +521,11 @@ LRESULT Win32Form::handleNotify(NMHDR& header) {
             }
             raise(name, Event::RowClicked); // after the click has updated the selection
             break;
-        case LVN_GETDISPINFOW: // a section table's cell, else the quote list's
+        case LVN_GETDISPINFOW: // a section table's cell, a provided row's, else the quote list's
             if (control->table != nullptr) {
                 fillSectionCell(reinterpret_cast<NMLVDISPINFOW&>(header), control->table);
+            } else if (control->definition->rows == ListRows::Provided) {
+                fillProvidedCell(reinterpret_cast<NMLVDISPINFOW&>(header), providedRowsOf(name));
             } else {
                 fillQuoteCell(reinterpret_cast<NMLVDISPINFOW&>(header), book_);
             }

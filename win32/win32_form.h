@@ -14,8 +14,10 @@
 #include "window_builder.h"
 
 #include "pages/event_model.h"
+#include "pages/figure.h"
 #include "pages/form_interface.h"
 #include "pages/quote_book.h"
+#include "pages/row_table.h"
 
 #include <windows.h>
 
@@ -72,6 +74,8 @@ class Win32Form final : public FormInterface {
     void markRefused(ControlName box, bool refused) override;
     void setLabelText(ControlName label, std::string_view text) override;
     void setTabTitle(ControlName tabControl, int page, std::string_view title) override;
+    void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
+    void showFigure(ControlName drawing, const Figure& figure) override;
     QuoteBook* quoteBook() override { return book_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     Exported exportFile(std::string_view suggestedName, std::string_view bytes) override;
@@ -109,6 +113,10 @@ class Win32Form final : public FormInterface {
     LRESULT handleControlMessage(const BuiltControl& control, UINT message, WPARAM wParam,
                                  LPARAM lParam);
     void paintPictureBox(const BuiltControl& control);
+    void paintDrawing(const BuiltControl& control);
+    LRESULT handleListKey(const BuiltControl& list, WPARAM key, LPARAM lParam);
+    void showKeptRows(const BuiltControl& list, bool newColumns);
+    const RowTable* providedRowsOf(ControlName list) const;
     bool handleClickable(const BuiltControl& control, UINT message, LPARAM lParam);
     void handleCommand(WPARAM wParam, LPARAM lParam);
     LRESULT handleNotify(NMHDR& header);
@@ -153,6 +161,15 @@ class Win32Form final : public FormInterface {
     Tips tips_;
     CaptionFitter captions_;
     std::unordered_map<std::string_view, std::string> tipTexts_; // by control name
+    // The rows and figures page logic handed each list of provided rows and each drawing, by
+    // control name: kept also for a control whose page is not built yet, which shows them
+    // once it is.
+    struct ProvidedRows {
+        RowTable rows;
+        int selectedRow = -1;
+    };
+    std::unordered_map<std::string_view, ProvidedRows> providedRows_;
+    std::unordered_map<std::string_view, Figure> figures_;
 };
 
 } // namespace steel::win32

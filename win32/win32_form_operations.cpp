@@ -2,6 +2,7 @@
 #include "win32_form.h"
 
 #include "field_box.h"
+#include "provided_list_view.h"
 #include "quote_list_view.h"
 #include "quote_printing.h"
 #include "wide_text.h"
@@ -98,7 +99,16 @@ int Win32Form::currentTab(ControlName tabControl) const {
 
 int Win32Form::currentItem(ControlName table) const {
     const BuiltControl* list = built_.find(table);
-    if (list == nullptr || list->definition->kind != ControlKind::ListView) {
+    if (list == nullptr) {
+        // A list of provided rows whose page is not built yet selects the row it was given.
+        const auto kept = providedRows_.find(table);
+        if (kept == providedRows_.end()) {
+            return -1;
+        }
+        const int row = kept->second.selectedRow;
+        return row >= 0 && row < kept->second.rows.rowCount() ? row : -1;
+    }
+    if (list->definition->kind != ControlKind::ListView) {
         return -1;
     }
     return static_cast<int>(
@@ -106,6 +116,9 @@ int Win32Form::currentItem(ControlName table) const {
 }
 
 std::string Win32Form::itemText(ControlName table, int row, int column) const {
+    if (const RowTable* rows = providedRowsOf(table)) {
+        return std::string(rows->cell(row, column));
+    }
     const BuiltControl* list = built_.find(table);
     if (list == nullptr || list->definition->kind != ControlKind::ListView || row < 0 ||
         column < 0) {
@@ -185,14 +198,54 @@ std::string Win32Form::labelText(ControlName label) const {
 
 void Win32Form::setTabTitle(ControlName tabControl, int page, std::string_view title) {
     // Set after every change of the list: a title that stays is not drawn again.
-    if (const HWND handle = handleOf(tabControl); handle != nullptr &&
-                                                  tabTitle(tabControl, page) != title) {
+    if (const HWND handle = handleOf(tabControl);
+        handle != nullptr && tabTitle(tabControl, page) != title) {
         std::wstring text = toWide(title);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = text.data();
         SendMessageW(handle, TCM_SETITEMW, static_cast<WPARAM>(page),
                      reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void Win32Form::showRows(ControlName list, const RowTable& rows, int selectedRow) {
+    const ControlDef* definition = findControl(list);
+    if (definition == nullptr || definition->kind != ControlKind::ListView ||
+        definition->rows != ListRows::Provided) {
+        return;
+    }
+    ProvidedRows& kept = providedRows_[definition->name];
+    const bool newColumns = !sameColumns(kept.rows, rows);
+    kept.rows = rows;
+    kept.selectedRow = selectedRow;
+    if (const BuiltControl* built = built_.find(list)) {
+        showKeptRows(*built, newColumns);
+    }
+}
+
+// The rows kept for the list, shown in its view; nothing for a list never given rows.
+void Win32Form::showKeptRows(const BuiltControl& list, bool newColumns) {
+    const auto kept = providedRows_.find(list.definition->name);
+    if (kept != providedRows_.end()) {
+        showProvidedRows(list.handle, kept->second.rows, newColumns, kept->second.selectedRow,
+                         scale_);
+    }
+}
+
+const RowTable* Win32Form::providedRowsOf(ControlName list) const {
+    const auto kept = providedRows_.find(list);
+    return kept != providedRows_.end() ? &kept->second.rows : nullptr;
+}
+
+void Win32Form::showFigure(ControlName drawing, const Figure& figure) {
+    const ControlDef* definition = findControl(drawing);
+    if (definition == nullptr || definition->kind != ControlKind::Drawing) {
+        return;
+    }
+    figures_[definition->name] = figure;
+    if (const HWND handle = handleOf(drawing)) {
+        InvalidateRect(handle, nullptr, FALSE); // painted whole, background and all
     }
 }
 

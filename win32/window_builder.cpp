@@ -1,6 +1,7 @@
 #include "window_builder.h"
 
 #include "field_box.h"
+#include "provided_list_view.h"
 #include "quote_list_view.h"
 #include "table_look.h"
 #include "wide_text.h"
@@ -42,6 +43,19 @@ DWORD editStyle(const LookStyle& style) {
     return result;
 }
 
+// The list view's own style beside those of every table.
+DWORD ownListStyle(ListRows rows) {
+    switch (rows) {
+    case ListRows::QuoteList:
+        return kQuoteListStyle;
+    case ListRows::Provided:
+        return kProvidedListStyle;
+    case ListRows::SectionTable:
+        break;
+    }
+    return 0;
+}
+
 WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
     const DWORD edge = style.border == Border::Sunken ? WS_EX_CLIENTEDGE : 0;
     switch (control.kind) {
@@ -65,7 +79,7 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
         // table holds its eleven rows.
         return {WC_LISTVIEWW,
                 LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDATA | WS_TABSTOP |
-                    (control.rows == ListRows::QuoteList ? kQuoteListStyle : 0u),
+                    ownListStyle(control.rows),
                 WS_EX_STATICEDGE};
     case ControlKind::Picture:
         return {WC_STATICW, SS_LEFT | SS_NOTIFY, 0};
@@ -73,6 +87,9 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
         return {WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0};
     case ControlKind::CheckBox:
         return {WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP, 0};
+    case ControlKind::Drawing:
+        // Painted whole by the window (figure_painter.h); it takes no click, as it answers none.
+        return {WC_STATICW, SS_LEFT, 0};
     }
     return {WC_STATICW, 0, 0};
 }
@@ -101,7 +118,8 @@ RECT scaledRect(const ControlDef& control, DpiScale scale) {
     return {left, top, left + scale(control.rect.width), top + scale(control.rect.height)};
 }
 
-// The columns' widths in px at 96 dpi: a section table's or the quote list's.
+// The columns' widths in px at 96 dpi: a section table's or the quote list's; none for a list
+// of provided rows, whose widths come with its rows.
 std::vector<int> columnWidths(const ControlDef& list) {
     std::vector<int> widths;
     if (list.rows == ListRows::QuoteList) {
@@ -202,6 +220,8 @@ void setUpControl(HWND handle, const ControlDef& control, const LookStyle& style
     } else if (control.kind == ControlKind::ListView) {
         if (control.rows == ListRows::QuoteList) {
             setUpQuoteList(handle, scale); // its rows come from the quote list
+        } else if (control.rows == ListRows::Provided) {
+            setUpProvidedList(handle); // its columns come with its rows
         } else {
             setUpSectionTable(handle, control.name, scale);
         }
@@ -252,8 +272,7 @@ bool BuiltWindow::setBackground(HWND handle, std::uint32_t rgb) {
     return setStyleColour(handle, &LookStyle::background, rgb);
 }
 
-bool BuiltWindow::setStyleColour(HWND handle, std::uint32_t LookStyle::*colour,
-                                 std::uint32_t rgb) {
+bool BuiltWindow::setStyleColour(HWND handle, std::uint32_t LookStyle::*colour, std::uint32_t rgb) {
     const auto found = byHandle_.find(handle);
     if (found == byHandle_.end() || controls_[found->second].style.*colour == rgb) {
         return false;

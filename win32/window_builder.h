@@ -52,7 +52,8 @@ enum class BuildStep { StartPages, RemainingPages };
 void buildControls(HWND window, GdiCache& gdi, BuiltWindow& built, DpiScale scale, BuildStep step);
 
 // Places, sizes and sets the font of every control, and sizes the tables' columns, for a
-// screen of that resolution: a window moved to a screen of another resolution.
+// screen of that resolution: a window moved to a screen of another resolution. A list of
+// provided rows keeps its columns: their widths come with its rows (provided_list_view.h).
 void rescaleControls(const BuiltWindow& built, GdiCache& gdi, DpiScale scale);
 
 // The list's columns at their widths for a screen of that resolution: a section table's as the

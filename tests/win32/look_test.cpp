@@ -1,13 +1,16 @@
 // The native window drawn as the Qt window draws the same definition, read back from the
 // screen's pixels under Wine: edit boxes show their line centred in the bold face of their look,
 // tables their rows, titles and grid as the table rules make them, and the captions of 关于
-// keep their lines whole.
+// keep their lines whole; a drawing shows its figure scaled to fit.
 #include "tests/win32/window_driver.h"
 
+#include "figure_painter.h"
 #include "table_look.h"
 
 #include "pages/controls.h"
+#include "pages/figure.h"
 #include "pages/form_definition.h"
+#include "pages/row_table.h"
 #include "pages/table_rules.h"
 
 #include <gtest/gtest.h>
@@ -140,12 +143,18 @@ TEST_F(Win32Look, AnEditBoxShowsItsLineCentredInTheBoldFaceOfItsLook) {
     }
 }
 
-// Every table of the window, the quote list holding the plate page's piece: rows and titles as
-// high as the table rules make them for the view's line of its font, and the grid of the rules'
-// colour under every row shown.
+// Every table of the window, the quote list holding the plate page's piece and each list of
+// provided rows a row: rows and titles as high as the table rules make them for the view's line
+// of its font, and the grid of the rules' colour under every row shown.
 TEST_F(Win32Look, TablesShowTheirRowsTitlesAndGridAsTheTableRulesMakeThem) {
     window.clickControl(control::addToQuote);
     ASSERT_EQ(window.form.rowCount(control::quotePage::list), 1);
+    const RowTable oneRow{{{"型号", 80, Align::Left}}, {{"I20a"}}};
+    for (const ControlDef& control : controlDefinitions()) {
+        if (control.kind == ControlKind::ListView && control.rows == ListRows::Provided) {
+            window.form.showRows(control.name, oneRow, -1);
+        }
+    }
     for (const ControlDef& control : controlDefinitions()) {
         if (control.kind != ControlKind::ListView) {
             continue;
@@ -217,6 +226,55 @@ TEST_F(Win32Look, TheHeadingsOfTheFirstPageOfAboutKeepTheirLinesWhole) {
     RedrawWindow(headings, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const Pixels drawnNow(headings);
     EXPECT_TRUE(shown == drawnNow) << "the caption shows what it drew before it was fitted";
+}
+
+// A frame of 100 × 50 mm in a view box of its own size, in the drawing 160 × 170 px: as wide as
+// the drawing less its margins, centred from top to bottom, in the outline's colour; the
+// corners keep the background and its text is in the dimension colour.
+TEST_F(Win32Look, ADrawingShowsItsFigureScaledToFitAndCentred) {
+    const PageRef tools = pageOf(control::toolTabs);
+    window.clickTab(tools.tabControl, tools.page);
+    window.clickTab(control::toolTabs, 3);
+    Figure frame;
+    frame.width = 100;
+    frame.height = 50;
+    frame.lines = {{0, 0, 100, 0}, {100, 0, 100, 50}, {100, 50, 0, 50}, {0, 50, 0, 0}};
+    // Clear of the middle row and column: a fillet and the height written upright.
+    frame.arcs = {{.cx = 20, .cy = 10, .radius = 10, .startAngle = 0, .endAngle = 1.5}};
+    frame.texts = {{.x = 80, .y = 12, .text = "50", .vertical = true}};
+    window.form.showFigure(control::sectionSearch::drawing, frame);
+    const HWND drawing = shownControl(control::sectionSearch::drawing);
+    const Pixels pixels(drawing);
+    const std::uint32_t background = findControl(control::sectionSearch::drawing)->background;
+    ASSERT_EQ(pixels.at(1, 1), background);
+    ASSERT_EQ(pixels.at(pixels.width() - 2, pixels.height() - 2), background);
+
+    std::vector<int> across; // the outline's columns along the middle row
+    for (int x = 0; x < pixels.width(); ++x) {
+        if (pixels.at(x, pixels.height() / 2) == win32::kOutlineColour) {
+            across.push_back(x);
+        }
+    }
+    ASSERT_EQ(across.size(), 2u) << "the frame's two sides";
+    EXPECT_NEAR(across[0], win32::kFigureMargin, 1);
+    EXPECT_NEAR(across[1], pixels.width() - 1 - win32::kFigureMargin, 1);
+
+    std::vector<int> down; // the outline's rows along the middle column
+    for (int y = 0; y < pixels.height(); ++y) {
+        if (pixels.at(pixels.width() / 2, y) == win32::kOutlineColour) {
+            down.push_back(y);
+        }
+    }
+    ASSERT_EQ(down.size(), 2u) << "the frame's top and bottom";
+    EXPECT_NEAR(down[0], pixels.height() - 1 - down[1], 1) << "centred from top to bottom";
+    EXPECT_NEAR(down[1] - down[0], (across[1] - across[0]) / 2, 1) << "the same scale both ways";
+    int written = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            written += pixels.at(x, y) == win32::kDimensionColour ? 1 : 0;
+        }
+    }
+    EXPECT_GT(written, 0) << "the text in the dimension colour";
 }
 
 } // namespace
