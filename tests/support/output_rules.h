@@ -8,11 +8,13 @@
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
 #include "pages/quote_page.h"
+#include "pages/section_search_page.h"
 #include "quote/quote_list.h"
 #include "sections/section_tables.h"
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,12 +26,12 @@ struct NumericOutput {
     int decimals;
 };
 constexpr NumericOutput kNumericOutputs[] = {
-    {"编辑框5", 3},   {"编辑框6", 3},   {"编辑框7", 3},  {"编辑框10", 2}, {"编辑框64", 2},
-    {"编辑框67", 2},  {"编辑框71", 2},  {"编辑框75", 2}, {"编辑框83", 2}, {"编辑框79", 2},
-    {"编辑框98", 2},  {"编辑框87", 2},  {"编辑框90", 3}, {"编辑框91", 2}, {"编辑框50", 3},
-    {"编辑框51", 2},  {"编辑框59", 3},  {"编辑框58", 2}, {"编辑框53", 3}, {"编辑框52", 2},
-    {"编辑框46", 3},  {"编辑框47", 2},  {"编辑框38", 3}, {"编辑框37", 3}, {"编辑框104", 2},
-    {"编辑框105", 3}, {"编辑框106", 2},
+    {"编辑框5", 3},   {"编辑框6", 3},   {"编辑框7", 3},   {"编辑框10", 2}, {"编辑框64", 2},
+    {"编辑框67", 2},  {"编辑框71", 2},  {"编辑框75", 2},  {"编辑框83", 2}, {"编辑框79", 2},
+    {"编辑框98", 2},  {"编辑框87", 2},  {"编辑框90", 3},  {"编辑框91", 2}, {"编辑框50", 3},
+    {"编辑框51", 2},  {"编辑框59", 3},  {"编辑框58", 2},  {"编辑框53", 3}, {"编辑框52", 2},
+    {"编辑框46", 3},  {"编辑框47", 2},  {"编辑框38", 3},  {"编辑框37", 3}, {"编辑框104", 2},
+    {"编辑框105", 3}, {"编辑框106", 2}, {"编辑框113", 2},
 };
 
 // The quote list's note: why the last change was refused, or that the export failed (a list
@@ -119,6 +121,26 @@ inline bool isCellOfItsPage(std::string_view text, ControlName output) {
     return false;
 }
 
+// What 型钢查询 copies from a row it can find: the model (编辑框110) and the weight per metre
+// (编辑框112) of every current row and of every handbook row.
+inline bool isSearchPageText(std::string_view text, ControlName output) {
+    static const std::set<std::string, std::less<>> shown = [] {
+        std::set<std::string, std::less<>> texts;
+        for (const lookup::SectionReport& report : searchSections("")) {
+            texts.insert(modelText(report));
+            for (const lookup::ReportValue& value : report.values) {
+                texts.insert(value.text);
+            }
+        }
+        for (const SectionTable& table : sectionTables()) {
+            texts.insert(table.cells.begin(), table.cells.end());
+        }
+        return texts;
+    }();
+    return (output == control::sectionSearch::model || output == control::sectionSearch::weight) &&
+           shown.contains(text);
+}
+
 // Empty when the output holds its initial text or a result its page can write.
 inline std::string malformedOutput(const ControlDef& output, const std::string& text) {
     if (text == output.text) {
@@ -130,7 +152,8 @@ inline std::string malformedOutput(const ControlDef& output, const std::string& 
     const bool wellFormed =
         numeric != std::end(kNumericOutputs)
             ? isFigure(text, numeric->decimals)
-            : isCellOfItsPage(text, output.name) || isCapitals(text) ||
+            : isCellOfItsPage(text, output.name) || isSearchPageText(text, output.name) ||
+                  isCapitals(text) ||
                   (output.name == "编辑框108" && (isRefusalText(text) || text == kExportFailed));
     return wellFormed ? std::string()
                       : std::string(output.name) + " shows \"" + text + "\", no result of its page";
