@@ -264,7 +264,7 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = control::quotePage::note, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 2, .rect = {30, 304, 535, 24}, .text = "", .look = Look::O5, .role = Role::Output},
     {.name = "标签165", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {30, 11, 40, 20}, .text = "查找:", .look = Look::L1},
     {.name = control::sectionSearch::query, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {70, 8, 200, 24}, .text = "", .look = Look::E1, .role = Role::Input},
-    {.name = "标签166", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {274, 11, 126, 20}, .text = "如 I20a、∠50×5、HN400", .look = Look::L5},
+    {.name = "标签166", .kind = ControlKind::Label, .parent = control::toolTabs, .page = 3, .rect = {274, 11, 126, 20}, .text = "如 I20a、∠50×5", .look = Look::L5},
     {.name = control::sectionSearch::results, .kind = ControlKind::ListView, .parent = control::toolTabs, .page = 3, .rect = {30, 38, 370, 150}, .text = "", .look = Look::Custom, .pixelSize = 13, .colour = 0x000000, .background = 0xFFFFFF, .rows = ListRows::Provided},
     {.name = control::sectionSearch::drawing, .kind = ControlKind::Drawing, .parent = control::toolTabs, .page = 3, .rect = {406, 8, 160, 170}, .text = "", .look = Look::Custom, .pixelSize = 11, .colour = 0x000000, .background = 0xFFFFFF},
     {.name = control::sectionSearch::model, .kind = ControlKind::EditBox, .parent = control::toolTabs, .page = 3, .rect = {30, 193, 370, 22}, .text = "", .look = Look::O5, .role = Role::Output},

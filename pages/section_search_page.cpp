@@ -202,11 +202,9 @@ std::vector<SectionReport> searchSections(std::string_view query) {
 
 RowTable resultRows(std::span<const SectionReport> found) {
     RowTable table;
-    table.columns = {{"型号", 80},
-                     {"尺寸 mm", 100},
-                     {"kg/m", 52, Align::Centre},
-                     {"m²/m", 48, Align::Centre},
-                     {"标准", 92}};
+    // 350 px: the list's width less its frame and vertical scroll bar.
+    table.columns = {{"型号", 70}, {"尺寸 mm", 90}, {"kg/m", 42, Align::Centre},
+                     {"m²/m", 40, Align::Centre}, {"标准", 108}};
     table.rows.reserve(found.size());
     for (const SectionReport& report : found) {
         table.rows.push_back({std::string(report.designation), report.size,
