@@ -111,6 +111,10 @@ std::string_view pageTitleOf(std::string_view control) {
     return pageTitle(pageOf(control));
 }
 
+std::string_view viewNameOf(const ControlDef& control) {
+    return control.text.empty() ? pageTitleOf(control.name) : control.text;
+}
+
 const ControlDef* captionOf(const ControlDef& box) {
     return CaptionIndex().captionOf(box);
 }

@@ -242,7 +242,7 @@ template <typename Wanted> void MainWindow::build(Wanted wanted) {
             }
         } else if (built.definition->kind == ControlKind::ListView ||
                    built.definition->kind == ControlKind::Drawing) {
-            built.widget->setAccessibleName(toQt(pageTitleOf(built.definition->name)));
+            built.widget->setAccessibleName(toQt(viewNameOf(*built.definition)));
         }
         if (onBuilt) {
             onBuilt(*built.definition, *built.widget);

@@ -243,11 +243,11 @@ TEST_F(Drawing, AnEmptyFigurePaintsTheBackgroundOnly) {
     EXPECT_EQ(image.size(), view->size());
 }
 
-TEST_F(Drawing, IsAGraphicNamedByItsPage) {
+TEST_F(Drawing, IsAGraphicNamedByTheDefinition) {
     QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(view);
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->role(), QAccessible::Graphic);
-    EXPECT_EQ(toUtf8(drawing->text(QAccessible::Name)), pageTitleOf(search::drawing));
+    EXPECT_EQ(toUtf8(drawing->text(QAccessible::Name)), "截面图");
     EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
 }
 
