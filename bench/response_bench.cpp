@@ -25,12 +25,17 @@
 #include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "pages/quote_book.h"
+#include "pages/row_table.h"
+#include "pages/section_search_page.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +60,7 @@ namespace steel::bench {
 namespace {
 
 constexpr QSize kWindowSize(584, 431);
-constexpr int kQuietMs = 40;   // no flush for this long: the action's paint is over
+constexpr int kQuietMs = 40;     // no flush for this long: the action's paint is over
 constexpr int kLimitMs = 120000; // an action whose paint never comes: only a hang
 constexpr int kBlock = 5;
 constexpr int kStartWorkMs = 1500; // samples of one window before the other's turn
@@ -284,6 +289,36 @@ QLineEdit* threeEditsFloor(QWidget* window) {
     return input;
 }
 
+// 型钢查询's floor: a line edit filtering a plain list of every current row by designation,
+// the rows the page lists for a blank query. Returns the edit.
+QLineEdit* searchFloor(QWidget* window) {
+    auto* edit = new QLineEdit(window);
+    edit->setGeometry(70, 49, 200, 24);
+    const RowTable rows = resultRows(searchSections(""));
+    auto* model = new QStandardItemModel(rows.rowCount(), rows.columnCount(), window);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        for (int column = 0; column < rows.columnCount(); ++column) {
+            const std::string_view cell = rows.cell(row, column);
+            model->setItem(
+                row, column,
+                new QStandardItem(QString::fromUtf8(cell.data(), qsizetype(cell.size()))));
+        }
+    }
+    auto* filter = new QSortFilterProxyModel(window);
+    filter->setSourceModel(model);
+    auto* view = new QTableView(window);
+    view->setGeometry(30, 79, 370, 150);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setModel(filter);
+    QObject::connect(edit, &QLineEdit::textEdited, filter, [filter, view](const QString& text) {
+        filter->setFilterFixedString(QString(text).replace(QLatin1Char('*'), QChar(0x00D7)));
+        view->selectRow(0);
+    });
+    window->show();
+    edit->setFocus();
+    return edit;
+}
+
 // --- the steady actions ---
 
 struct Series {
@@ -334,10 +369,12 @@ void steadyActions(int samples, std::string_view only) {
     const auto tabsWindow = floorWindow(QPoint(0, 480), font);
     const auto tableWindow = floorWindow(QPoint(600, 480), font);
     const auto editsWindow = floorWindow(QPoint(1200, 0), font);
+    const auto searchWindow = floorWindow(QPoint(1200, 480), font);
     QLineEdit* edit = editFloor(editWindow.get());
     QLineEdit* edits = threeEditsFloor(editsWindow.get());
     QTabWidget* tabs = tabsFloor(tabsWindow.get());
     QTableWidget* table = tableFloor(tableWindow.get());
+    QLineEdit* searchEdit = searchFloor(searchWindow.get());
     settle();
     std::printf("action (median / p90)             program             floor of plain Qt\n");
 
@@ -381,6 +418,37 @@ void steadyActions(int samples, std::string_view only) {
                     measure(
                         probe, samples, [&](int index) { rowAt(view, index); }, programTable,
                         [&](int index) { rowAt(*table, index); }, [] {}));
+    }
+
+    // Keystrokes in 型钢查询's query, a name's last digit typed and deleted: HN400*200 finds
+    // two rows of each table, HN400*20 none; the results, the chosen row's properties and its
+    // drawing are shown anew each time.
+    auto* query = dynamic_cast<QLineEdit*>(window.control(control::sectionSearch::query));
+    const auto searchPage = [&] {
+        if (program.tabs(control::mainTabs).currentIndex() != 12 ||
+            program.tabs(control::toolTabs).currentIndex() != 3) {
+            program.clickTab(control::toolTabs, 3);
+            settle();
+            QTest::keyClicks(query, QStringLiteral("HN400*20"));
+        }
+        activate(window);
+        click(*query, QPoint(query->width() - 3, query->height() / 2));
+        settle();
+    };
+    const auto searchFloorReady = [&] {
+        if (searchEdit->text().isEmpty()) {
+            QTest::keyClicks(searchEdit, QStringLiteral("HN400*20"));
+        }
+        activate(*searchEdit->window());
+    };
+    const auto lastDigit = [](QWidget& target) {
+        return
+            [&target](int index) { press(target, index % 2 == 0 ? Qt::Key_0 : Qt::Key_Backspace); };
+    };
+    if (wanted("search")) {
+        printSeries("query keystroke, section search",
+                    measure(probe, samples, lastDigit(window), searchPage,
+                            lastDigit(*searchEdit->window()), searchFloorReady));
     }
 
     // Keystrokes in the list page's price box, each a change of the list and a save of it:

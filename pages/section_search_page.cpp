@@ -203,8 +203,11 @@ std::vector<SectionReport> searchSections(std::string_view query) {
 RowTable resultRows(std::span<const SectionReport> found) {
     RowTable table;
     // 350 px: the list's width less its frame and vertical scroll bar.
-    table.columns = {{"型号", 70}, {"尺寸 mm", 90}, {"kg/m", 42, Align::Centre},
-                     {"m²/m", 40, Align::Centre}, {"标准", 108}};
+    table.columns = {{"型号", 70},
+                     {"尺寸 mm", 90},
+                     {"kg/m", 42, Align::Centre},
+                     {"m²/m", 40, Align::Centre},
+                     {"标准", 108}};
     table.rows.reserve(found.size());
     for (const SectionReport& report : found) {
         table.rows.push_back({std::string(report.designation), report.size,
@@ -273,7 +276,9 @@ void showSectionSearch(FormInterface& form) {
     form.showRows(page::results, resultRows(found), found.empty() ? -1 : 0);
     showSelected(form, found.empty() ? nullptr : &found.front());
     if (found.empty() && !isBlank(query)) {
-        showStatus(form, std::string(kNothingFound) + query);
+        // Said where the drawing would be, not on the strip: typing a name passes through
+        // texts that name nothing, and the page is where the user looks.
+        form.showFigure(page::drawing, textFigure(kNothingFound, query));
     }
 }
 

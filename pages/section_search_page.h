@@ -54,6 +54,6 @@ std::string propertiesText(const lookup::SectionReport& report);
 inline constexpr std::string_view kHandbookMark = "手册";
 inline constexpr std::string_view kPropertiesCopiedBefore = "已复制 ";
 inline constexpr std::string_view kPropertiesCopiedAfter = " 项性质到剪贴板";
-inline constexpr std::string_view kNothingFound = "没有找到：";
+inline constexpr std::string_view kNothingFound = "没有找到";
 
 } // namespace steel

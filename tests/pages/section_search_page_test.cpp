@@ -132,8 +132,13 @@ TEST(SectionSearchPage, AQueryThatFindsNothingSaysSoAndShowsNothing) {
     EXPECT_EQ(form.readText(page::model), "");
     EXPECT_EQ(form.readText(page::weight), "");
     EXPECT_EQ(form.rowsOf(page::properties).rowCount(), 0);
-    EXPECT_TRUE(form.figureOf(page::drawing).empty());
-    EXPECT_EQ(form.labelText(control::statusNote), std::string(kNothingFound) + "I99z");
+    // Said on the page where the drawing would be, never on the strip while typing.
+    const Figure& figure = form.figureOf(page::drawing);
+    EXPECT_TRUE(figure.lines.empty());
+    ASSERT_EQ(figure.texts.size(), 2u);
+    EXPECT_EQ(figure.texts[0].text, kNothingFound);
+    EXPECT_EQ(figure.texts[1].text, "I99z");
+    EXPECT_EQ(form.labelText(control::statusNote), "");
 }
 
 TEST(SectionSearchPage, AHandbookRowIsMarkedAndNamedByItsPage) {
