@@ -44,6 +44,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -291,11 +292,9 @@ QLineEdit* threeEditsFloor(QWidget* window) {
 
 // 型钢查询's floor: a line edit filtering a plain list of every current row by designation,
 // the rows the page lists for a blank query. Returns the edit.
-QLineEdit* searchFloor(QWidget* window) {
-    auto* edit = new QLineEdit(window);
-    edit->setGeometry(70, 49, 200, 24);
-    const RowTable rows = resultRows(searchSections(""));
-    auto* model = new QStandardItemModel(rows.rowCount(), rows.columnCount(), window);
+// The rows of a RowTable in a plain item model.
+QStandardItemModel* itemModel(const RowTable& rows, QObject* parent) {
+    auto* model = new QStandardItemModel(rows.rowCount(), rows.columnCount(), parent);
     for (int row = 0; row < rows.rowCount(); ++row) {
         for (int column = 0; column < rows.columnCount(); ++column) {
             const std::string_view cell = rows.cell(row, column);
@@ -304,15 +303,66 @@ QLineEdit* searchFloor(QWidget* window) {
                 new QStandardItem(QString::fromUtf8(cell.data(), qsizetype(cell.size()))));
         }
     }
-    auto* filter = new QSortFilterProxyModel(window);
-    filter->setSourceModel(model);
+    return model;
+}
+
+QTableView* plainListView(QWidget* window, QRect at, QAbstractItemModel* model) {
     auto* view = new QTableView(window);
-    view->setGeometry(30, 79, 370, 150);
+    view->setGeometry(at);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setModel(filter);
-    QObject::connect(edit, &QLineEdit::textEdited, filter, [filter, view](const QString& text) {
+    view->setModel(model);
+    return view;
+}
+
+// A line edit filtering a plain list of every current row by designation, the rows the page
+// lists for a blank query. With `wholePage`, each key also does what else the page shows
+// anew, with plain widgets: a second list of a row's properties filled or emptied, a drawing
+// repainted and three line edits written. Returns the edit.
+QLineEdit* searchFloor(QWidget* window, bool wholePage) {
+    auto* edit = new QLineEdit(window);
+    edit->setGeometry(70, 49, 200, 24);
+    auto* filter = new QSortFilterProxyModel(window);
+    filter->setSourceModel(itemModel(resultRows(searchSections("")), window));
+    QTableView* view = plainListView(window, QRect(30, 79, 370, 150), filter);
+    const auto found = searchSections("HN400×200");
+    const RowTable properties = propertyRows(found.front());
+    auto* propertyModel = itemModel(properties, window);
+    QTableView* propertyView = plainListView(window, QRect(30, 261, 370, 112), propertyModel);
+    auto* drawing = new QLabel(window);
+    drawing->setGeometry(406, 49, 160, 170);
+    std::array<QLineEdit*, 3> outputs{};
+    for (std::size_t box = 0; box < outputs.size(); ++box) {
+        outputs[box] = new QLineEdit(window);
+        outputs[box]->setGeometry(30 + 180 * int(box), 234, 170, 22);
+        outputs[box]->setReadOnly(true);
+    }
+    propertyView->setVisible(wholePage);
+    drawing->setVisible(wholePage);
+    for (QLineEdit* output : outputs) {
+        output->setVisible(wholePage);
+    }
+    QObject::connect(edit, &QLineEdit::textEdited, filter, [=](const QString& text) {
         filter->setFilterFixedString(QString(text).replace(QLatin1Char('*'), QChar(0x00D7)));
         view->selectRow(0);
+        if (!wholePage) {
+            return;
+        }
+        const bool any = filter->rowCount() > 0;
+        propertyModel->setRowCount(any ? properties.rowCount() : 0);
+        if (any) {
+            for (int row = 0; row < properties.rowCount(); ++row) {
+                for (int column = 0; column < properties.columnCount(); ++column) {
+                    const std::string_view cell = properties.cell(row, column);
+                    propertyModel->setItem(
+                        row, column,
+                        new QStandardItem(QString::fromUtf8(cell.data(), qsizetype(cell.size()))));
+                }
+            }
+        }
+        drawing->setText(any ? QStringLiteral("I") : QString());
+        for (QLineEdit* output : outputs) {
+            output->setText(any ? QStringLiteral("HN396×199×7×11") : QString());
+        }
     });
     window->show();
     edit->setFocus();
@@ -369,12 +419,10 @@ void steadyActions(int samples, std::string_view only) {
     const auto tabsWindow = floorWindow(QPoint(0, 480), font);
     const auto tableWindow = floorWindow(QPoint(600, 480), font);
     const auto editsWindow = floorWindow(QPoint(1200, 0), font);
-    const auto searchWindow = floorWindow(QPoint(1200, 480), font);
     QLineEdit* edit = editFloor(editWindow.get());
     QLineEdit* edits = threeEditsFloor(editsWindow.get());
     QTabWidget* tabs = tabsFloor(tabsWindow.get());
     QTableWidget* table = tableFloor(tableWindow.get());
-    QLineEdit* searchEdit = searchFloor(searchWindow.get());
     settle();
     std::printf("action (median / p90)             program             floor of plain Qt\n");
 
@@ -435,20 +483,29 @@ void steadyActions(int samples, std::string_view only) {
         click(*query, QPoint(query->width() - 3, query->height() / 2));
         settle();
     };
-    const auto searchFloorReady = [&] {
-        if (searchEdit->text().isEmpty()) {
-            QTest::keyClicks(searchEdit, QStringLiteral("HN400*20"));
-        }
-        activate(*searchEdit->window());
+    const auto searchFloorReady = [&](QLineEdit* floorEdit) {
+        return [&, floorEdit] {
+            if (floorEdit->text().isEmpty()) {
+                QTest::keyClicks(floorEdit, QStringLiteral("HN400*20"));
+            }
+            activate(*floorEdit->window());
+        };
     };
     const auto lastDigit = [](QWidget& target) {
         return
             [&target](int index) { press(target, index % 2 == 0 ? Qt::Key_0 : Qt::Key_Backspace); };
     };
     if (wanted("search")) {
-        printSeries("query keystroke, section search",
-                    measure(probe, samples, lastDigit(window), searchPage,
-                            lastDigit(*searchEdit->window()), searchFloorReady));
+        // The two floors in turn in the last free place on the screen.
+        for (const bool wholePage : {false, true}) {
+            const auto floor = floorWindow(QPoint(1200, 480), font);
+            QLineEdit* edit = searchFloor(floor.get(), wholePage);
+            settle();
+            printSeries(wholePage ? " against the page's widgets, plain"
+                                  : "query keystroke, section search",
+                        measure(probe, samples, lastDigit(window), searchPage, lastDigit(*floor),
+                                searchFloorReady(edit)));
+        }
     }
 
     // Keystrokes in the list page's price box, each a change of the list and a save of it:
