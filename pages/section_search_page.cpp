@@ -202,12 +202,12 @@ std::vector<SectionReport> searchSections(std::string_view query) {
 
 RowTable resultRows(std::span<const SectionReport> found) {
     RowTable table;
-    // 350 px: the list's width less its frame and vertical scroll bar.
-    table.columns = {{"型号", 70},
-                     {"尺寸 mm", 90},
-                     {"kg/m", 42, Align::Centre},
-                     {"m²/m", 40, Align::Centre},
-                     {"标准", 108}};
+    // 380 px: the list's width less its frame and vertical scroll bar.
+    table.columns = {{"型号", 68},
+                     {"尺寸 mm", 120},
+                     {"kg/m", 44, Align::Centre},
+                     {"m²/m", 44, Align::Centre},
+                     {"标准", 104}};
     table.rows.reserve(found.size());
     for (const SectionReport& report : found) {
         table.rows.push_back({std::string(report.designation), report.size,
@@ -220,7 +220,7 @@ RowTable resultRows(std::span<const SectionReport> found) {
 
 RowTable propertyRows(const SectionReport& report) {
     RowTable table;
-    table.columns = {{"性质", 90}, {"数值", 110}, {"单位", 60}, {"来源", 70}};
+    table.columns = {{"性质", 100}, {"数值", 120}, {"单位", 70}, {"来源", 90}};
     for (const lookup::Dimension& dimension : report.dimensions) {
         table.rows.push_back({std::string(dimension.name), shortest(dimension.mm), "mm", "标准"});
     }
