@@ -292,17 +292,22 @@ QLineEdit* threeEditsFloor(QWidget* window) {
 
 // 型钢查询's floor: a line edit filtering a plain list of every current row by designation,
 // the rows the page lists for a blank query. Returns the edit.
-// The rows of a RowTable in a plain item model.
-QStandardItemModel* itemModel(const RowTable& rows, QObject* parent) {
-    auto* model = new QStandardItemModel(rows.rowCount(), rows.columnCount(), parent);
+// Every cell of a RowTable into a plain item model of as many rows.
+void fillItems(QStandardItemModel& model, const RowTable& rows) {
+    model.setRowCount(rows.rowCount());
     for (int row = 0; row < rows.rowCount(); ++row) {
         for (int column = 0; column < rows.columnCount(); ++column) {
             const std::string_view cell = rows.cell(row, column);
-            model->setItem(
+            model.setItem(
                 row, column,
                 new QStandardItem(QString::fromUtf8(cell.data(), qsizetype(cell.size()))));
         }
     }
+}
+
+QStandardItemModel* itemModel(const RowTable& rows, QObject* parent) {
+    auto* model = new QStandardItemModel(0, rows.columnCount(), parent);
+    fillItems(*model, rows);
     return model;
 }
 
@@ -348,17 +353,7 @@ QLineEdit* searchFloor(QWidget* window, bool wholePage) {
             return;
         }
         const bool any = filter->rowCount() > 0;
-        propertyModel->setRowCount(any ? properties.rowCount() : 0);
-        if (any) {
-            for (int row = 0; row < properties.rowCount(); ++row) {
-                for (int column = 0; column < properties.columnCount(); ++column) {
-                    const std::string_view cell = properties.cell(row, column);
-                    propertyModel->setItem(
-                        row, column,
-                        new QStandardItem(QString::fromUtf8(cell.data(), qsizetype(cell.size()))));
-                }
-            }
-        }
+        fillItems(*propertyModel, any ? properties : RowTable{properties.columns, {}});
         drawing->setText(any ? QStringLiteral("I") : QString());
         for (QLineEdit* output : outputs) {
             output->setText(any ? QStringLiteral("HN396×199×7×11") : QString());

@@ -12,9 +12,7 @@ namespace steel::cli {
 
 using lookup::Dimension;
 using lookup::ReportValue;
-using lookup::SectionCatalogue;
 using lookup::SectionReport;
-using lookup::ValueColumn;
 using lookup::valueColumns;
 
 // One line, ending in "\n": {"query":…,"standard":…,"family":…,"designation":…,

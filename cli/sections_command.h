@@ -11,12 +11,8 @@
 
 namespace steel::cli {
 
-using lookup::Dimension;
-using lookup::ReportValue;
 using lookup::SectionCatalogue;
 using lookup::SectionReport;
-using lookup::ValueColumn;
-using lookup::valueColumns;
 
 // Exit statuses.
 constexpr int kEveryQueryMatched = 0;

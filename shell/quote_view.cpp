@@ -1,5 +1,6 @@
 #include "quote_view.h"
 
+#include "report_view.h"
 #include "text_convert.h"
 
 #include "pages/quote_book.h"
@@ -86,30 +87,7 @@ QuoteModel& modelOf(const QTableView& view) {
 
 QuoteView::QuoteView(const QFont& font, QWidget* parent) : QTableView(parent) {
     setModel(new QuoteModel(this));
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    setTabKeyNavigation(false);
-    setCornerButtonEnabled(false);
-    setFocusPolicy(Qt::StrongFocus);
-    setFont(font);
-    horizontalHeader()->setFont(font); // the titles in the rows' face, not the desktop's
-    // Quiet headers: no second repaint of the sized rows and columns from a timer.
-    const QSignalBlocker quietRows(verticalHeader());
-    const QSignalBlocker quietColumns(horizontalHeader());
-    const TableHeights heights = tableHeights(ListRows::QuoteList, fontMetrics().height());
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(heights.row);
-    QHeaderView* titles = horizontalHeader();
-    titles->setFixedHeight(heights.titles);
-    titles->setSectionsClickable(false);
-    titles->setHighlightSections(false);
-    titles->setStretchLastSection(true);
-    for (int column = 0; column < int(quote::kColumnCount); ++column) {
-        titles->resizeSection(column, quote::kColumnWidths[std::size_t(column)]);
-    }
+    setUpReportView(*this, font, ListRows::QuoteList, quote::kColumnWidths);
 }
 
 void QuoteView::setBook(const QuoteBook* book) {

@@ -1,5 +1,6 @@
 #include "rows_view.h"
 
+#include "report_view.h"
 #include "row_table_model.h"
 
 #include "pages/table_rules.h"
@@ -14,28 +15,7 @@ namespace steel {
 RowsView::RowsView(const QFont& font, QWidget* parent)
     : QTableView(parent), rows_(new RowTableModel(this)) {
     setModel(rows_);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    setTabKeyNavigation(false);
-    setCornerButtonEnabled(false);
-    setFocusPolicy(Qt::StrongFocus);
-    setFont(font);
-    horizontalHeader()->setFont(font); // the headings in the rows' face, not the desktop's
-    // Quiet headers: no second repaint of the sized rows and columns from a timer.
-    const QSignalBlocker quietRows(verticalHeader());
-    const QSignalBlocker quietColumns(horizontalHeader());
-    const TableHeights heights = tableHeights(ListRows::Provided, fontMetrics().height());
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1); // the style's least would outgrow the rule
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(heights.row);
-    QHeaderView* headings = horizontalHeader();
-    headings->setFixedHeight(heights.titles);
-    headings->setSectionsClickable(false);
-    headings->setHighlightSections(false);
-    headings->setStretchLastSection(true);
+    setUpReportView(*this, font, ListRows::Provided);
 }
 
 void RowsView::showRows(const RowTable& rows, int selectedRow) {

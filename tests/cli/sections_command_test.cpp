@@ -20,6 +20,7 @@ namespace {
 using test::JsonValue;
 using test::parseJson;
 using lookup::standardReport;
+using lookup::ValueColumn;
 
 const SectionCatalogue& catalogue() {
     static const SectionCatalogue built(shapes::standardTables(), sectionTables());
