@@ -111,17 +111,49 @@ std::string_view familyProduct(Family family) {
     return {};
 }
 
+// Every current row's report, made once: a blank query shows them all, and each property of
+// each row derived anew on every key would take milliseconds.
+const std::vector<SectionReport>& everyCurrentRow() {
+    static const std::vector<SectionReport> every = [] {
+        std::vector<SectionReport> reports;
+        for (const shapes::StandardTable& table : shapes::standardTables()) {
+            for (const shapes::StandardRow& row : table.rows) {
+                reports.push_back(lookup::standardReport(table, row));
+            }
+        }
+        return reports;
+    }();
+    return every;
+}
+
+// The rows a query finds, without copying the blank query's: those are every current row's,
+// `own` holds the rows of any other query.
+std::span<const SectionReport> foundRows(std::string_view query, std::vector<SectionReport>& own) {
+    if (isBlank(query)) {
+        return everyCurrentRow();
+    }
+    own = sectionCatalogue().find(query);
+    return own;
+}
+
+// What the results list shows for a blank query, made once.
+const RowTable& everyCurrentRowShown() {
+    static const RowTable rows = resultRows(everyCurrentRow());
+    return rows;
+}
+
 // The report of the row the results list has selected; nullopt when none is.
 std::optional<SectionReport> selectedReport(const FormInterface& form) {
     const int selected = form.currentItem(page::results);
     if (selected < 0) {
         return std::nullopt;
     }
-    std::vector<SectionReport> found = searchSections(form.readText(page::query));
+    std::vector<SectionReport> own;
+    const std::span<const SectionReport> found = foundRows(form.readText(page::query), own);
     if (selected >= static_cast<int>(found.size())) {
         return std::nullopt;
     }
-    return std::move(found[static_cast<std::size_t>(selected)]);
+    return found[static_cast<std::size_t>(selected)];
 }
 
 Figure figureOf(const SectionReport& report) {
@@ -179,25 +211,10 @@ const lookup::SectionCatalogue& sectionCatalogue() {
     return catalogue;
 }
 
-// Every current row's report, made once: a blank query shows them all, and each property of
-// each row derived anew on every key would take milliseconds.
-namespace {
-const std::vector<SectionReport>& everyCurrentRow() {
-    static const std::vector<SectionReport> every = [] {
-        std::vector<SectionReport> reports;
-        for (const shapes::StandardTable& table : shapes::standardTables()) {
-            for (const shapes::StandardRow& row : table.rows) {
-                reports.push_back(lookup::standardReport(table, row));
-            }
-        }
-        return reports;
-    }();
-    return every;
-}
-} // namespace
-
 std::vector<SectionReport> searchSections(std::string_view query) {
-    return isBlank(query) ? everyCurrentRow() : sectionCatalogue().find(query);
+    std::vector<SectionReport> own;
+    const std::span<const SectionReport> found = foundRows(query, own);
+    return own.empty() ? std::vector(found.begin(), found.end()) : own;
 }
 
 RowTable resultRows(std::span<const SectionReport> found) {
@@ -272,8 +289,14 @@ std::string productName(const SectionReport& report) {
 
 void showSectionSearch(FormInterface& form) {
     const std::string query = form.readText(page::query);
-    const std::vector<SectionReport> found = searchSections(query);
-    form.showRows(page::results, resultRows(found), found.empty() ? -1 : 0);
+    std::vector<SectionReport> own;
+    const std::span<const SectionReport> found = foundRows(query, own);
+    const int first = found.empty() ? -1 : 0;
+    if (isBlank(query)) {
+        form.showRows(page::results, everyCurrentRowShown(), first);
+    } else {
+        form.showRows(page::results, resultRows(found), first);
+    }
     showSelected(form, found.empty() ? nullptr : &found.front());
     if (found.empty() && !isBlank(query)) {
         // Said where the drawing would be, not on the strip: typing a name passes through
