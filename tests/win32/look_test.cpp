@@ -228,9 +228,9 @@ TEST_F(Win32Look, TheHeadingsOfTheFirstPageOfAboutKeepTheirLinesWhole) {
     EXPECT_TRUE(shown == drawnNow) << "the caption shows what it drew before it was fitted";
 }
 
-// A frame of 100 × 50 mm in a view box of its own size, in the drawing 160 × 170 px: as wide as
-// the drawing less its margins, centred from top to bottom, in the outline's colour; the
-// corners keep the background and its text is in the dimension colour.
+// A frame of 100 × 50 mm in a view box of its own size, in a drawing taller than half its
+// width: as wide as the drawing less its margins, centred from top to bottom, in the outline's
+// colour; the corners keep the background and its text is in the dimension colour.
 TEST_F(Win32Look, ADrawingShowsItsFigureScaledToFitAndCentred) {
     const PageRef tools = pageOf(control::toolTabs);
     window.clickTab(tools.tabControl, tools.page);
@@ -266,7 +266,8 @@ TEST_F(Win32Look, ADrawingShowsItsFigureScaledToFitAndCentred) {
         }
     }
     ASSERT_EQ(down.size(), 2u) << "the frame's top and bottom";
-    EXPECT_NEAR(down[0], pixels.height() - 1 - down[1], 1) << "centred from top to bottom";
+    // Each edge may fall on a half pixel and round the same way: two pixels apart at most.
+    EXPECT_NEAR(down[0], pixels.height() - 1 - down[1], 2) << "centred from top to bottom";
     EXPECT_NEAR(down[1] - down[0], (across[1] - across[0]) / 2, 1) << "the same scale both ways";
     int written = 0;
     for (int y = 0; y < pixels.height(); ++y) {
