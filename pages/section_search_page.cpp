@@ -219,9 +219,10 @@ std::vector<SectionReport> searchSections(std::string_view query) {
 
 RowTable resultRows(std::span<const SectionReport> found) {
     RowTable table;
-    // 380 px: the list's width less its frame and vertical scroll bar.
-    table.columns = {{"型号", 68},
-                     {"尺寸 mm", 120},
+    // 380 px: the list's width less its frame and vertical scroll bar. 型号 holds the longest
+    // current designation (∠160×100×10) whole in the handbook face at 13 px.
+    table.columns = {{"型号", 85},
+                     {"尺寸 mm", 103},
                      {"kg/m", 44, Align::Centre},
                      {"m²/m", 44, Align::Centre},
                      {"标准", 104}};
