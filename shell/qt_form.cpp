@@ -122,18 +122,18 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
         connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textEdited, this,
                 [this, name] { raise(name, Event::TextChanged); });
         break;
-    case ControlKind::ListView:
+    case ControlKind::ListView: {
+        const auto rowClicked = [this, name] { raise(name, Event::RowClicked); };
         if (auto* quotes = dynamic_cast<QuoteView*>(&widget)) {
             quotes->setBook(book_);
-            quotes->onClickCompleted = [this, name] { raise(name, Event::RowClicked); };
-        } else if (auto* provided = dynamic_cast<RowsView*>(&widget)) {
-            provided->onUserChoseRow = [this, name] { raise(name, Event::RowClicked); };
+        }
+        if (auto* chosen = dynamic_cast<RowChoiceView*>(&widget)) {
+            chosen->onUserChoseRow = rowClicked;
         } else {
-            static_cast<SectionView&>(widget).onClickCompleted = [this, name] {
-                raise(name, Event::RowClicked);
-            };
+            static_cast<SectionView&>(widget).onClickCompleted = rowClicked;
         }
         break;
+    }
     case ControlKind::TabControl: {
         auto& tabs = static_cast<TabControl&>(widget);
         tabs.onTabPressed = [this, &tabs](int index) { showPage(tabs, index); };

@@ -3,9 +3,24 @@
 #include "pages/table_rules.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace steel {
+
+void RowChoiceView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        selectionModel()->clearCurrentIndex();
+    }
+}
+
+void RowChoiceView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onUserChoseRow) {
+        onUserChoseRow();
+    }
+}
 
 void setUpReportView(QTableView& view, const QFont& font, ListRows rows,
                      std::span<const int> widths) {
