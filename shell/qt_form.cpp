@@ -4,6 +4,7 @@
 #include "figure_view.h"
 #include "looks.h"
 #include "quote_view.h"
+#include "report_view.h"
 #include "rows_view.h"
 #include "section_view.h"
 #include "tab_control.h"
@@ -234,26 +235,12 @@ int QtForm::currentTab(ControlName tabControl) const {
 }
 
 int QtForm::currentItem(ControlName table) const {
-    const QWidget* widget = window_.control(table);
-    if (const auto* quotes = dynamic_cast<const QuoteView*>(widget)) {
-        return quotes->selectedRow();
-    }
-    if (const auto* provided = dynamic_cast<const RowsView*>(widget)) {
-        return provided->selectedRow();
-    }
-    const auto* view = dynamic_cast<const SectionView*>(widget);
+    const auto* view = dynamic_cast<const ViewOfRows*>(window_.control(table));
     return view != nullptr ? view->selectedRow() : -1;
 }
 
 std::string QtForm::itemText(ControlName table, int row, int column) const {
-    const QWidget* widget = window_.control(table);
-    if (const auto* quotes = dynamic_cast<const QuoteView*>(widget)) {
-        return toUtf8(quotes->cellText(row, column));
-    }
-    if (const auto* provided = dynamic_cast<const RowsView*>(widget)) {
-        return toUtf8(provided->cellText(row, column));
-    }
-    const auto* view = dynamic_cast<const SectionView*>(widget);
+    const auto* view = dynamic_cast<const ViewOfRows*>(window_.control(table));
     return view != nullptr ? toUtf8(view->cellText(row, column)) : std::string();
 }
 

@@ -99,11 +99,6 @@ void QuoteView::reload(int selectedRow) {
     }
 }
 
-int QuoteView::selectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
-}
-
 QString QuoteView::cellText(int row, int column) const {
     return modelOf(*this).cellText(row, column);
 }

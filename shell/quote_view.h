@@ -19,8 +19,7 @@ class QuoteView final : public RowChoiceView {
     // Shows the rows anew with that row selected (-1: none).
     void reload(int selectedRow);
 
-    int selectedRow() const;
-    QString cellText(int row, int column) const;
+    QString cellText(int row, int column) const override;
 };
 
 } // namespace steel

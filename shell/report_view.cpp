@@ -8,6 +8,11 @@
 
 namespace steel {
 
+int RowChoiceView::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
 void RowChoiceView::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     if (!indexAt(event->position().toPoint()).isValid()) {

@@ -36,11 +36,6 @@ void RowsView::sizeColumns() {
     }
 }
 
-int RowsView::selectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
-}
-
 QString RowsView::cellText(int row, int column) const {
     return rows_->data(rows_->index(row, column), Qt::DisplayRole).toString();
 }

@@ -22,10 +22,7 @@ class RowsView final : public RowChoiceView {
     // view tells nobody.
     void showRows(const RowTable& rows, int selectedRow);
 
-    // The selected row, -1 when none.
-    int selectedRow() const;
-    // The cell's text as shown; empty when the row or column does not exist.
-    QString cellText(int row, int column) const;
+    QString cellText(int row, int column) const override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
