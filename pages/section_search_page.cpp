@@ -6,6 +6,7 @@
 #include "quote_pieces.h"
 #include "section_figure.h"
 #include "section_pages.h"
+#include "sections/family_names.h"
 #include "sections/section_properties.h"
 
 #include <charconv>
@@ -81,34 +82,6 @@ std::string unroundedWeight(const SectionReport& report) {
         return {};
     }
     return shortest(area / 100 * 0.785);
-}
-
-std::string_view familyProduct(Family family) {
-    switch (family) {
-    case Family::IBeam:
-        return "工字钢";
-    case Family::Channel:
-        return "槽钢";
-    case Family::EqualAngle:
-        return "等边角钢";
-    case Family::UnequalAngle:
-        return "不等边角钢";
-    case Family::HBeam:
-        return "H型钢";
-    case Family::CutT:
-        return "剖分T型钢";
-    case Family::RoundPipe:
-        return "圆管";
-    case Family::RectangularTube:
-        return "矩形管";
-    case Family::RoundBar:
-        return "圆钢";
-    case Family::SquareBar:
-        return "方钢";
-    case Family::FlatBar:
-        return "扁钢";
-    }
-    return {};
 }
 
 // Every current row's report, made once: a blank query shows them all, and each property of
@@ -274,7 +247,7 @@ std::string modelText(const SectionReport& report) {
 
 std::string productName(const SectionReport& report) {
     if (report.standardRow != nullptr) {
-        return std::string(familyProduct(report.standardRow->family));
+        return std::string(shapes::familyNames(report.standardRow->family).product);
     }
     if (report.handbookTable == nullptr) {
         return {};
