@@ -160,9 +160,9 @@ void onCopy(FormInterface& form, const Binding&) {
     if (!report) {
         return;
     }
-    form.clipboard().setText(propertiesText(*report));
-    showStatus(form, std::string(kPropertiesCopiedBefore) +
-                         std::to_string(propertyRows(*report).rowCount()) +
+    const RowTable properties = propertyRows(*report);
+    form.clipboard().setText(propertiesText(*report, properties));
+    showStatus(form, std::string(kPropertiesCopiedBefore) + std::to_string(properties.rowCount()) +
                          std::string(kPropertiesCopiedAfter));
 }
 
@@ -288,10 +288,9 @@ void recomputeSectionSearch(FormInterface& form) {
     kPage.recompute(form);
 }
 
-std::string propertiesText(const SectionReport& report) {
-    const RowTable rows = propertyRows(report);
+std::string propertiesText(const SectionReport& report, const RowTable& properties) {
     std::string text = modelText(report) + "\r\n";
-    for (const auto& row : rows.rows) {
+    for (const auto& row : properties.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             text += row[c];
             text += c + 1 < row.size() ? "\t" : "\r\n";
