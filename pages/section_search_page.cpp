@@ -6,6 +6,7 @@
 #include "quote_pieces.h"
 #include "section_figure.h"
 #include "section_pages.h"
+#include "sections/family_names.h"
 #include "sections/section_properties.h"
 
 #include <charconv>
@@ -81,34 +82,6 @@ std::string unroundedWeight(const SectionReport& report) {
         return {};
     }
     return shortest(area / 100 * 0.785);
-}
-
-std::string_view familyProduct(Family family) {
-    switch (family) {
-    case Family::IBeam:
-        return "工字钢";
-    case Family::Channel:
-        return "槽钢";
-    case Family::EqualAngle:
-        return "等边角钢";
-    case Family::UnequalAngle:
-        return "不等边角钢";
-    case Family::HBeam:
-        return "H型钢";
-    case Family::CutT:
-        return "剖分T型钢";
-    case Family::RoundPipe:
-        return "圆管";
-    case Family::RectangularTube:
-        return "矩形管";
-    case Family::RoundBar:
-        return "圆钢";
-    case Family::SquareBar:
-        return "方钢";
-    case Family::FlatBar:
-        return "扁钢";
-    }
-    return {};
 }
 
 // Every current row's report, made once: a blank query shows them all, and each property of
@@ -187,9 +160,9 @@ void onCopy(FormInterface& form, const Binding&) {
     if (!report) {
         return;
     }
-    form.clipboard().setText(propertiesText(*report));
-    showStatus(form, std::string(kPropertiesCopiedBefore) +
-                         std::to_string(propertyRows(*report).rowCount()) +
+    const RowTable properties = propertyRows(*report);
+    form.clipboard().setText(propertiesText(*report, properties));
+    showStatus(form, std::string(kPropertiesCopiedBefore) + std::to_string(properties.rowCount()) +
                          std::string(kPropertiesCopiedAfter));
 }
 
@@ -219,9 +192,10 @@ std::vector<SectionReport> searchSections(std::string_view query) {
 
 RowTable resultRows(std::span<const SectionReport> found) {
     RowTable table;
-    // 380 px: the list's width less its frame and vertical scroll bar.
-    table.columns = {{"型号", 68},
-                     {"尺寸 mm", 120},
+    // 380 px: the list's width less its frame and vertical scroll bar. 型号 holds the longest
+    // current designation (∠160×100×10) whole in the handbook face at 13 px.
+    table.columns = {{"型号", 85},
+                     {"尺寸 mm", 103},
                      {"kg/m", 44, Align::Centre},
                      {"m²/m", 44, Align::Centre},
                      {"标准", 104}};
@@ -273,7 +247,7 @@ std::string modelText(const SectionReport& report) {
 
 std::string productName(const SectionReport& report) {
     if (report.standardRow != nullptr) {
-        return std::string(familyProduct(report.standardRow->family));
+        return std::string(shapes::familyNames(report.standardRow->family).product);
     }
     if (report.handbookTable == nullptr) {
         return {};
@@ -314,10 +288,9 @@ void recomputeSectionSearch(FormInterface& form) {
     kPage.recompute(form);
 }
 
-std::string propertiesText(const SectionReport& report) {
-    const RowTable rows = propertyRows(report);
+std::string propertiesText(const SectionReport& report, const RowTable& properties) {
     std::string text = modelText(report) + "\r\n";
-    for (const auto& row : rows.rows) {
+    for (const auto& row : properties.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             text += row[c];
             text += c + 1 < row.size() ? "\t" : "\r\n";

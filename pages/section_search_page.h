@@ -47,9 +47,9 @@ std::string shownSectionProduct(const FormInterface& form);
 // Recomputes the weight of the piece from the length.
 void recomputeSectionSearch(FormInterface& form);
 
-// What the copy button puts on the clipboard: the model, then a line per property, cells
-// separated by tabs.
-std::string propertiesText(const lookup::SectionReport& report);
+// What the copy button puts on the clipboard: the model, then a line per row of its
+// `properties` (propertyRows), cells separated by tabs.
+std::string propertiesText(const lookup::SectionReport& report, const RowTable& properties);
 
 inline constexpr std::string_view kHandbookMark = "手册";
 inline constexpr std::string_view kPropertiesCopiedBefore = "已复制 ";

@@ -1,6 +1,7 @@
 #include "sections/section_report.h"
 
 #include "number/number_text.h"
+#include "sections/family_names.h"
 #include "sections/printed_rounding.h"
 #include "sections/section_lookup.h"
 #include "sections/section_properties.h"
@@ -64,31 +65,7 @@ std::size_t columnOf(std::string_view quantity) {
 }
 
 std::string_view familyName(Family family) {
-    switch (family) {
-    case Family::IBeam:
-        return "i_beam";
-    case Family::Channel:
-        return "channel";
-    case Family::EqualAngle:
-        return "equal_angle";
-    case Family::UnequalAngle:
-        return "unequal_angle";
-    case Family::HBeam:
-        return "h_section";
-    case Family::CutT:
-        return "cut_t";
-    case Family::RoundPipe:
-        return "round_pipe";
-    case Family::RectangularTube:
-        return "rectangular_tube";
-    case Family::RoundBar:
-        return "round_bar";
-    case Family::SquareBar:
-        return "square_bar";
-    case Family::FlatBar:
-        return "flat_bar";
-    }
-    return "";
+    return shapes::familyNames(family).key;
 }
 
 std::string_view kindName(SectionKind kind) {

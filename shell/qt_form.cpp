@@ -4,6 +4,7 @@
 #include "figure_view.h"
 #include "looks.h"
 #include "quote_view.h"
+#include "report_view.h"
 #include "rows_view.h"
 #include "section_view.h"
 #include "tab_control.h"
@@ -122,18 +123,18 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
         connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textEdited, this,
                 [this, name] { raise(name, Event::TextChanged); });
         break;
-    case ControlKind::ListView:
+    case ControlKind::ListView: {
+        const auto rowClicked = [this, name] { raise(name, Event::RowClicked); };
         if (auto* quotes = dynamic_cast<QuoteView*>(&widget)) {
             quotes->setBook(book_);
-            quotes->onClickCompleted = [this, name] { raise(name, Event::RowClicked); };
-        } else if (auto* provided = dynamic_cast<RowsView*>(&widget)) {
-            provided->onUserChoseRow = [this, name] { raise(name, Event::RowClicked); };
+        }
+        if (auto* chosen = dynamic_cast<RowChoiceView*>(&widget)) {
+            chosen->onUserChoseRow = rowClicked;
         } else {
-            static_cast<SectionView&>(widget).onClickCompleted = [this, name] {
-                raise(name, Event::RowClicked);
-            };
+            static_cast<SectionView&>(widget).onClickCompleted = rowClicked;
         }
         break;
+    }
     case ControlKind::TabControl: {
         auto& tabs = static_cast<TabControl&>(widget);
         tabs.onTabPressed = [this, &tabs](int index) { showPage(tabs, index); };
@@ -234,26 +235,12 @@ int QtForm::currentTab(ControlName tabControl) const {
 }
 
 int QtForm::currentItem(ControlName table) const {
-    const QWidget* widget = window_.control(table);
-    if (const auto* quotes = dynamic_cast<const QuoteView*>(widget)) {
-        return quotes->selectedRow();
-    }
-    if (const auto* provided = dynamic_cast<const RowsView*>(widget)) {
-        return provided->selectedRow();
-    }
-    const auto* view = dynamic_cast<const SectionView*>(widget);
+    const auto* view = dynamic_cast<const ViewOfRows*>(window_.control(table));
     return view != nullptr ? view->selectedRow() : -1;
 }
 
 std::string QtForm::itemText(ControlName table, int row, int column) const {
-    const QWidget* widget = window_.control(table);
-    if (const auto* quotes = dynamic_cast<const QuoteView*>(widget)) {
-        return toUtf8(quotes->cellText(row, column));
-    }
-    if (const auto* provided = dynamic_cast<const RowsView*>(widget)) {
-        return toUtf8(provided->cellText(row, column));
-    }
-    const auto* view = dynamic_cast<const SectionView*>(widget);
+    const auto* view = dynamic_cast<const ViewOfRows*>(window_.control(table));
     return view != nullptr ? toUtf8(view->cellText(row, column)) : std::string();
 }
 

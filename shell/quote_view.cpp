@@ -1,6 +1,5 @@
 #include "quote_view.h"
 
-#include "report_view.h"
 #include "text_convert.h"
 
 #include "pages/quote_book.h"
@@ -9,7 +8,6 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace steel {
@@ -85,7 +83,7 @@ QuoteModel& modelOf(const QTableView& view) {
 
 } // namespace
 
-QuoteView::QuoteView(const QFont& font, QWidget* parent) : QTableView(parent) {
+QuoteView::QuoteView(const QFont& font, QWidget* parent) : RowChoiceView(parent) {
     setModel(new QuoteModel(this));
     setUpReportView(*this, font, ListRows::QuoteList, quote::kColumnWidths);
 }
@@ -101,29 +99,8 @@ void QuoteView::reload(int selectedRow) {
     }
 }
 
-int QuoteView::selectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
-}
-
 QString QuoteView::cellText(int row, int column) const {
     return modelOf(*this).cellText(row, column);
-}
-
-// A click on the empty part leaves no row selected and none current, so the next arrow key
-// starts again from the first row.
-void QuoteView::mousePressEvent(QMouseEvent* event) {
-    QTableView::mousePressEvent(event);
-    if (!indexAt(event->position().toPoint()).isValid()) {
-        selectionModel()->clearCurrentIndex();
-    }
-}
-
-void QuoteView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && onClickCompleted) {
-        onClickCompleted();
-    }
 }
 
 } // namespace steel

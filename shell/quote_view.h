@@ -3,15 +3,14 @@
 // have one fixed height and a cell's text is made only when the row is drawn.
 #pragma once
 
-#include <QTableView>
-
-#include <functional>
+#include "report_view.h"
 
 namespace steel {
 
 class QuoteBook;
 
-class QuoteView final : public QTableView {
+// A completed left click on the rows area chooses a row (onUserChoseRow); keys choose none.
+class QuoteView final : public RowChoiceView {
   public:
     QuoteView(const QFont& font, QWidget* parent);
 
@@ -20,15 +19,7 @@ class QuoteView final : public QTableView {
     // Shows the rows anew with that row selected (-1: none).
     void reload(int selectedRow);
 
-    int selectedRow() const;
-    QString cellText(int row, int column) const;
-
-    // A completed left click on the rows area, after the view has updated its selection.
-    std::function<void()> onClickCompleted;
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    QString cellText(int row, int column) const override;
 };
 
 } // namespace steel

@@ -3,9 +3,29 @@
 #include "pages/table_rules.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace steel {
+
+int RowChoiceView::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void RowChoiceView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        selectionModel()->clearCurrentIndex();
+    }
+}
+
+void RowChoiceView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onUserChoseRow) {
+        onUserChoseRow();
+    }
+}
 
 void setUpReportView(QTableView& view, const QFont& font, ListRows rows,
                      std::span<const int> widths) {

@@ -1,19 +1,17 @@
 #include "rows_view.h"
 
-#include "report_view.h"
 #include "row_table_model.h"
 
 #include "pages/table_rules.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace steel {
 
 RowsView::RowsView(const QFont& font, QWidget* parent)
-    : QTableView(parent), rows_(new RowTableModel(this)) {
+    : RowChoiceView(parent), rows_(new RowTableModel(this)) {
     setModel(rows_);
     setUpReportView(*this, font, ListRows::Provided);
 }
@@ -38,11 +36,6 @@ void RowsView::sizeColumns() {
     }
 }
 
-int RowsView::selectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
-}
-
 QString RowsView::cellText(int row, int column) const {
     return rows_->data(rows_->index(row, column), Qt::DisplayRole).toString();
 }
@@ -54,22 +47,6 @@ QModelIndex RowsView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
         modifiers |= Qt::ControlModifier;
     }
     return QTableView::moveCursor(action, modifiers);
-}
-
-// A click on the empty part leaves no row current, so the next arrow key starts again from the
-// first row.
-void RowsView::mousePressEvent(QMouseEvent* event) {
-    QTableView::mousePressEvent(event);
-    if (!indexAt(event->position().toPoint()).isValid()) {
-        selectionModel()->clearCurrentIndex();
-    }
-}
-
-void RowsView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && onUserChoseRow) {
-        onUserChoseRow();
-    }
 }
 
 // Qt moves the selection with the key before this returns; only a key that changed it chose a

@@ -4,17 +4,17 @@
 // keys that move the selection; handing it rows chooses nothing.
 #pragma once
 
+#include "report_view.h"
+
 #include "pages/row_table.h"
-
-#include <QTableView>
-
-#include <functional>
 
 namespace steel {
 
 class RowTableModel;
 
-class RowsView final : public QTableView {
+// Besides a click, a key that changed the selected row chooses one (onUserChoseRow): an arrow,
+// PgUp/PgDn, Home/End, the first letters of a row's text; told after the selection moved.
+class RowsView final : public RowChoiceView {
   public:
     RowsView(const QFont& font, QWidget* parent);
 
@@ -22,19 +22,9 @@ class RowsView final : public QTableView {
     // view tells nobody.
     void showRows(const RowTable& rows, int selectedRow);
 
-    // The selected row, -1 when none.
-    int selectedRow() const;
-    // The cell's text as shown; empty when the row or column does not exist.
-    QString cellText(int row, int column) const;
-
-    // The user chose a row: a completed left click on the rows area (also on its empty part),
-    // or a key that changed the selected row (an arrow, PgUp/PgDn, Home/End, the first letters
-    // of a row's text); told after the view has updated its selection.
-    std::function<void()> onUserChoseRow;
+    QString cellText(int row, int column) const override;
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kept_picture.h"
+#include "report_view.h"
 
 #include "sections/section_tables.h"
 
@@ -14,15 +15,13 @@
 
 namespace steel {
 
-class SectionView final : public QTableView {
+class SectionView final : public QTableView, public ViewOfRows {
   public:
     // Rows and header are as high as a line of the font.
     SectionView(const SectionTable& table, const QFont& font, QWidget* parent);
 
-    // The selected row, -1 when none.
-    int selectedRow() const;
-    // The cell's text as shown; empty when the row or column does not exist.
-    QString cellText(int row, int column) const;
+    int selectedRow() const override;
+    QString cellText(int row, int column) const override;
 
     // A completed left click on the rows area, after the view has updated its selection;
     // also when the click hit no row.

@@ -3,7 +3,6 @@
 #include "table_cells.h"
 #include "wide_text.h"
 
-#include <algorithm>
 #include <string>
 
 namespace steel::win32 {
@@ -49,13 +48,6 @@ void showProvidedRows(HWND list, const RowTable& rows, bool newColumns, int sele
         addColumns(list, rows, scale);
     }
     showOwnerDataRows(list, rows.rowCount(), selectedRow);
-}
-
-bool sameColumns(const RowTable& one, const RowTable& other) {
-    return std::ranges::equal(
-        one.columns, other.columns, [](const RowColumn& a, const RowColumn& b) {
-            return a.heading == b.heading && a.width == b.width && a.align == b.align;
-        });
 }
 
 void sizeProvidedColumns(HWND list, const RowTable& rows, DpiScale scale) {

@@ -25,9 +25,6 @@ void setUpProvidedList(HWND list);
 void showProvidedRows(HWND list, const RowTable& rows, bool newColumns, int selectedRow,
                       DpiScale scale);
 
-// Whether the two tables have the same columns: the same headings, widths and alignment.
-bool sameColumns(const RowTable& one, const RowTable& other);
-
 // The columns' widths for a screen of that resolution.
 void sizeProvidedColumns(HWND list, const RowTable& rows, DpiScale scale);
 

@@ -86,6 +86,11 @@ bool isPressable(ControlKind kind) {
            kind == ControlKind::Label || kind == ControlKind::Picture;
 }
 
+// Picture boxes and drawings are painted whole here, background and all.
+bool paintedHere(ControlKind kind) {
+    return kind == ControlKind::Picture || kind == ControlKind::Drawing;
+}
+
 // Buttons and check boxes are pressed here rather than by their own procedure, which would
 // take the keyboard focus from the field that holds it.
 bool pressedHere(ControlKind kind) {
@@ -349,17 +354,13 @@ LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT messag
         }
         break;
     case WM_PAINT:
-        if (kind == ControlKind::Picture) {
-            paintPictureBox(control);
-            return 0;
-        }
-        if (kind == ControlKind::Drawing) {
-            paintDrawing(control);
+        if (paintedHere(kind)) {
+            paintWhole(control);
             return 0;
         }
         break;
     case WM_ERASEBKGND:
-        if (kind == ControlKind::Picture || kind == ControlKind::Drawing) {
+        if (paintedHere(kind)) {
             return 1; // painted whole with its background in WM_PAINT
         }
         break;
@@ -383,24 +384,17 @@ LRESULT Win32Form::handleControlMessage(const BuiltControl& control, UINT messag
     return DefSubclassProc(handle, message, wParam, lParam);
 }
 
-void Win32Form::paintPictureBox(const BuiltControl& control) {
+// A picture box's picture, or the figure page logic handed a drawing (none: its background).
+void Win32Form::paintWhole(const BuiltControl& control) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(control.handle, &paint);
     RECT client;
     GetClientRect(control.handle, &client);
     FillRect(dc, &client, gdi_.brush(control.style.background));
-    paintPicture(dc, client, *control.definition, pictures_.find(control.definition->picture),
-                 scale_);
-    EndPaint(control.handle, &paint);
-}
-
-void Win32Form::paintDrawing(const BuiltControl& control) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(control.handle, &paint);
-    RECT client;
-    GetClientRect(control.handle, &client);
-    FillRect(dc, &client, gdi_.brush(control.style.background));
-    if (const auto shown = figures_.find(control.definition->name); shown != figures_.end()) {
+    const ControlDef& definition = *control.definition;
+    if (definition.kind == ControlKind::Picture) {
+        paintPicture(dc, client, definition, pictures_.find(definition.picture), scale_);
+    } else if (const auto shown = figures_.find(definition.name); shown != figures_.end()) {
         const auto font = reinterpret_cast<HFONT>(SendMessageW(control.handle, WM_GETFONT, 0, 0));
         paintFigure(dc, client, shown->second, font, scale_);
     }

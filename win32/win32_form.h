@@ -112,8 +112,7 @@ class Win32Form final : public FormInterface {
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleControlMessage(const BuiltControl& control, UINT message, WPARAM wParam,
                                  LPARAM lParam);
-    void paintPictureBox(const BuiltControl& control);
-    void paintDrawing(const BuiltControl& control);
+    void paintWhole(const BuiltControl& control);
     LRESULT handleListKey(const BuiltControl& list, WPARAM key, LPARAM lParam);
     void showKeptRows(const BuiltControl& list, bool newColumns);
     const RowTable* providedRowsOf(ControlName list) const;

@@ -216,7 +216,7 @@ void Win32Form::showRows(ControlName list, const RowTable& rows, int selectedRow
         return;
     }
     ProvidedRows& kept = providedRows_[definition->name];
-    const bool newColumns = !sameColumns(kept.rows, rows);
+    const bool newColumns = kept.rows.columns != rows.columns; // headings, widths, alignment
     kept.rows = rows;
     kept.selectedRow = selectedRow;
     if (const BuiltControl* built = built_.find(list)) {

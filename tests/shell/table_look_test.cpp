@@ -1,13 +1,15 @@
 // The window's tables as the table rules make them: a section table shows every column whole
 // beside its vertical scroll bar, each wide enough for its title, and the quote list's titles
-// stand as their columns' cells do.
+// stand as their columns' cells do; 型钢查询's results show every current row's designation whole.
 #include "tests/support/window_driver.h"
 
 #include "pages/controls.h"
 #include "pages/form_definition.h"
 #include "quote/quote_texts.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,31 @@ TEST(TableLook, EverySectionTableShowsEachColumnWholeWithItsTitle) {
                 << "column " << column << " partly hidden";
         }
     }
+}
+
+// A cell shows its text whole where the column holds the text's advance, the style's margin on
+// either side and the grid line on its right; 型钢查询's blank query lists every current row.
+TEST(TableLook, TheSectionSearchResultsShowEveryCurrentDesignationWhole) {
+    WindowDriver window;
+    ASSERT_TRUE(window.start());
+    window.showPage(control::toolTabs, 3);
+    auto* view = window.control<QTableView>(control::sectionSearch::results);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->model()->rowCount(), 400) << "every current row";
+    const QFontMetrics metrics(view->font());
+    const int margins =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int room =
+        view->horizontalHeader()->sectionSize(0) - margins - (view->showGrid() ? 1 : 0);
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QString designation = view->model()->index(row, 0).data().toString();
+        EXPECT_LE(metrics.horizontalAdvance(designation), room) << designation.toStdString();
+    }
+    const QHeaderView& titles = *view->horizontalHeader();
+    const int last = titles.count() - 1;
+    EXPECT_LE(titles.sectionViewportPosition(last) + titles.sectionSize(last),
+              view->viewport()->width())
+        << "the last column partly hidden";
 }
 
 TEST(TableLook, TheQuoteListsTitlesStandAsTheirColumnsCells) {
