@@ -193,11 +193,12 @@ std::vector<SectionReport> searchSections(std::string_view query) {
 RowTable resultRows(std::span<const SectionReport> found) {
     RowTable table;
     // 380 px: the list's width less its frame and vertical scroll bar. 型号 holds the longest
-    // current designation (∠160×100×10) whole in the handbook face at 13 px.
+    // current designation (∠160×100×10) whole in the handbook face at 13 px, the figures their
+    // widest value (40 px); 尺寸 takes the rest and shows all but about ten sizes whole.
     table.columns = {{"型号", 85},
-                     {"尺寸 mm", 103},
-                     {"kg/m", 44, Align::Centre},
-                     {"m²/m", 44, Align::Centre},
+                     {"尺寸 mm", 111},
+                     {"kg/m", 40, Align::Centre},
+                     {"m²/m", 40, Align::Centre},
                      {"标准", 104}};
     table.rows.reserve(found.size());
     for (const SectionReport& report : found) {

@@ -46,8 +46,9 @@ TEST(TableLook, EverySectionTableShowsEachColumnWholeWithItsTitle) {
 }
 
 // A cell shows its text whole where the column holds the text's advance, the style's margin on
-// either side and the grid line on its right; 型钢查询's blank query lists every current row.
-TEST(TableLook, TheSectionSearchResultsShowEveryCurrentDesignationWhole) {
+// either side and the grid line on its right; 型钢查询's blank query lists every current row,
+// whose designation, kg/m and m²/m each show whole.
+TEST(TableLook, TheSectionSearchResultsShowEveryCurrentDesignationAndFigureWhole) {
     WindowDriver window;
     ASSERT_TRUE(window.start());
     window.showPage(control::toolTabs, 3);
@@ -57,11 +58,14 @@ TEST(TableLook, TheSectionSearchResultsShowEveryCurrentDesignationWhole) {
     const QFontMetrics metrics(view->font());
     const int margins =
         2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    const int room =
-        view->horizontalHeader()->sectionSize(0) - margins - (view->showGrid() ? 1 : 0);
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QString designation = view->model()->index(row, 0).data().toString();
-        EXPECT_LE(metrics.horizontalAdvance(designation), room) << designation.toStdString();
+    for (const int column : {0, 2, 3}) {
+        const int room =
+            view->horizontalHeader()->sectionSize(column) - margins - (view->showGrid() ? 1 : 0);
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QString text = view->model()->index(row, column).data().toString();
+            EXPECT_LE(metrics.horizontalAdvance(text), room)
+                << "column " << column << ": " << text.toStdString();
+        }
     }
     const QHeaderView& titles = *view->horizontalHeader();
     const int last = titles.count() - 1;
