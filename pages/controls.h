@@ -43,6 +43,8 @@ inline constexpr Name area = "编辑框6";
 inline constexpr Name tonnes = "编辑框7";
 // In focus order.
 inline constexpr std::array inputs{thickness, width, length, count};
+// The density the weight is computed with, "材料密度= 7.85 g/cm3".
+inline constexpr Name density = "标签12";
 } // namespace plate
 
 // "花纹钢板": a row of the chequer table and an area.
@@ -132,10 +134,15 @@ inline constexpr Name weightPerMetre = "编辑框90";
 inline constexpr Name total = "编辑框91";
 // In focus order; the page's tab focuses the height, the last of them.
 inline constexpr std::array inputs{width, web, flange, length, height};
+// The formula's line, ending in the constant it multiplies by, and the line that names the
+// density of a material other than carbon steel (empty for steel).
+inline constexpr Name formula = "标签117";
+inline constexpr Name density = "标签171";
 } // namespace hBeam
 
 // The bar and tube pages: dimensions in mm, then the length in m, in focus order; the first
-// input is the one the page's tab focuses.
+// input is the one the page's tab focuses. Their formula and density lines are those of
+// "计算法".
 namespace rectTube {
 inline constexpr Name group = "分组框5";
 inline constexpr Name sideA = "编辑框8";
@@ -145,6 +152,8 @@ inline constexpr Name length = "编辑框45";
 inline constexpr Name weightPerMetre = "编辑框46";
 inline constexpr Name total = "编辑框47";
 inline constexpr std::array inputs{sideA, sideB, wall, length};
+inline constexpr Name formula = "标签49";
+inline constexpr Name density = "标签172";
 } // namespace rectTube
 
 namespace roundPipe {
@@ -155,6 +164,8 @@ inline constexpr Name length = "编辑框56";
 inline constexpr Name weightPerMetre = "编辑框53";
 inline constexpr Name total = "编辑框52";
 inline constexpr std::array inputs{outerDiameter, wall, length};
+inline constexpr Name formula = "标签68";
+inline constexpr Name density = "标签173";
 } // namespace roundPipe
 
 namespace roundBar {
@@ -164,6 +175,8 @@ inline constexpr Name length = "编辑框49";
 inline constexpr Name weightPerMetre = "编辑框50";
 inline constexpr Name total = "编辑框51";
 inline constexpr std::array inputs{diameter, length};
+inline constexpr Name formula = "标签66";
+inline constexpr Name density = "标签174";
 } // namespace roundBar
 
 namespace flatBar {
@@ -174,6 +187,8 @@ inline constexpr Name length = "编辑框57";
 inline constexpr Name weightPerMetre = "编辑框59";
 inline constexpr Name total = "编辑框58";
 inline constexpr std::array inputs{width, thickness, length};
+inline constexpr Name formula = "标签69";
+inline constexpr Name density = "标签175";
 } // namespace flatBar
 
 // "±磅差计算": tonnes shipped and received, 3‰ tolerated.

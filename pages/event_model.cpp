@@ -1,5 +1,6 @@
 #include "event_model.h"
 
+#include "material_choice.h"
 #include "number/text_units.h"
 
 #include <algorithm>
@@ -161,6 +162,7 @@ bool EventModel::pressButtonKey(FormInterface& form, char letter) {
 }
 
 void EventModel::windowShown(FormInterface& form) {
+    showMaterialChoice(form, MaterialId::CarbonSteel);
     form.setFocus(kFirstFocus);
 }
 
