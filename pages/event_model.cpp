@@ -162,7 +162,7 @@ bool EventModel::pressButtonKey(FormInterface& form, char letter) {
 }
 
 void EventModel::windowShown(FormInterface& form) {
-    showMaterialChoice(form, MaterialId::CarbonSteel);
+    showRememberedMaterial(form);
     form.setFocus(kFirstFocus);
 }
 

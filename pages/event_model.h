@@ -124,8 +124,9 @@ class EventModel {
     // enabled. False when no button has the key (the window handles the keys itself).
     bool pressButtonKey(FormInterface& form, char letter);
 
-    // The window has been shown at start-up: the material list shows its items, then the first
-    // field takes the focus through page logic, so the first page shows its results at once.
+    // The window has been shown at start-up: the material list shows its items, the one
+    // remembered chosen, then the first field takes the focus through page logic, so the first
+    // page shows its results at once.
     void windowShown(FormInterface& form);
 
     // The program is ending: from now on no event reaches a handler.

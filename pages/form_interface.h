@@ -16,6 +16,7 @@ namespace steel {
 using ControlName = std::string_view;
 
 class QuoteBook;
+class SettingsBook;
 struct RowTable;
 struct Figure;
 
@@ -112,6 +113,9 @@ class FormInterface {
 
     // The quote list the window keeps; nullptr for a form without one.
     virtual QuoteBook* quoteBook() { return nullptr; }
+    // What the window remembers between starts (the material chosen); nullptr for a form that
+    // remembers nothing.
+    virtual SettingsBook* settings() { return nullptr; }
     // The list view shows the book's rows anew, with that row selected (-1: none).
     virtual void quoteRowsChanged(ControlName /*list*/, int /*selectedRow*/) {}
     // Writes the bytes to a file the user chooses, offering the name; nothing when the user

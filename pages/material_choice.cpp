@@ -7,6 +7,7 @@
 #include "hbeam_calc_page.h"
 #include "plate_pages.h"
 #include "quote_pieces.h"
+#include "settings_book.h"
 
 #include <array>
 #include <charconv>
@@ -79,7 +80,8 @@ void showLines(FormInterface& form, const Material& material) {
 }
 
 // The page shown and every page that has computed already weigh the new material at once;
-// a page not computed yet stays empty until the user enters it.
+// a page not computed yet stays empty until the user enters it. The choice is remembered for
+// the next start.
 void onMaterialChosen(FormInterface& form, const Binding&) {
     showLines(form, chosenMaterial(form));
     for (const WeighedPage& page : kWeighedPages) {
@@ -88,6 +90,9 @@ void onMaterialChosen(FormInterface& form, const Binding&) {
         }
     }
     noteTablesKeepSteel(form);
+    if (SettingsBook* settings = form.settings()) {
+        settings->rememberMaterial(chosenMaterial(form).id);
+    }
 }
 
 } // namespace
@@ -111,6 +116,11 @@ void showMaterialChoice(FormInterface& form, MaterialId chosen) {
     }
     form.showChoices(control::material, items, static_cast<int>(chosen));
     showLines(form, steel::material(chosen));
+}
+
+void showRememberedMaterial(FormInterface& form) {
+    const SettingsBook* settings = form.settings();
+    showMaterialChoice(form, settings != nullptr ? settings->material() : MaterialId::CarbonSteel);
 }
 
 std::string formulaLine(ControlName formula, const Material& material) {

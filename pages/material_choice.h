@@ -23,6 +23,8 @@ DensityConstants chosenConstants(const FormInterface& form);
 // Shows the list with that material chosen and the dimension pages' lines for it; raises
 // nothing and recomputes nothing.
 void showMaterialChoice(FormInterface& form, MaterialId chosen);
+// The same for the material the form's settings remember (carbon steel without settings).
+void showRememberedMaterial(FormInterface& form);
 
 // The text of a formula's line for a material: the definition's text with the steel constant
 // it ends in replaced by the material's, as the shortest decimal that reads back as it

@@ -13,6 +13,7 @@
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
 #include "pages/quote_book.h"
+#include "pages/settings_book.h"
 
 #include <QObject>
 
@@ -93,6 +94,7 @@ class QtForm final : public QObject, public FormInterface {
     bool isEnabled(ControlName control) const override;
     int rowCount(ControlName table) const;
     QuoteBook* quoteBook() override { return book_; }
+    SettingsBook* settings() override { return settings_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     Exported exportFile(std::string_view suggestedName, std::string_view bytes) override;
     void printQuoteList() override;
@@ -102,6 +104,9 @@ class QtForm final : public QObject, public FormInterface {
     // The quote list kept on disk, in place of the form's own list in memory; it must outlive
     // the form.
     void useQuoteBook(QuoteBook& book);
+    // The settings kept on disk, in place of the form's own in memory; they must outlive the
+    // form.
+    void useSettings(SettingsBook& settings) { settings_ = &settings; }
     // Stand-ins for the save dialog and the print preview; they must outlive the form.
     void useQuoteOutput(QuoteOutput& output) { output_ = &output; }
 
@@ -139,6 +144,8 @@ class QtForm final : public QObject, public FormInterface {
     SystemClipboard clipboard_;
     QuoteBook ownBook_;
     QuoteBook* book_ = &ownBook_;
+    SettingsBook ownSettings_;
+    SettingsBook* settings_ = &ownSettings_;
     DialogQuoteOutput dialogs_;
     QuoteOutput* output_ = &dialogs_;
     QSystemTrayIcon* tray_ = nullptr;                         // owned by the window

@@ -18,6 +18,7 @@
 #include "pages/form_interface.h"
 #include "pages/quote_book.h"
 #include "pages/row_table.h"
+#include "pages/settings_book.h"
 
 #include <windows.h>
 
@@ -83,6 +84,10 @@ class Win32Form final : public FormInterface {
     // The items a choice control offers, as shown.
     std::vector<std::string> choicesOf(ControlName choice) const;
     QuoteBook* quoteBook() override { return book_; }
+    SettingsBook* settings() override { return settings_; }
+    // The settings kept on disk, in place of the form's own in memory; they must outlive the
+    // form.
+    void useSettings(SettingsBook& settings) { settings_ = &settings; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     Exported exportFile(std::string_view suggestedName, std::string_view bytes) override;
     void printQuoteList() override;
@@ -166,6 +171,8 @@ class Win32Form final : public FormInterface {
     DpiScale scale_;
     QuoteBook ownBook_;
     QuoteBook* book_ = &ownBook_;
+    SettingsBook ownSettings_;
+    SettingsBook* settings_ = &ownSettings_;
     Tips tips_;
     CaptionFitter captions_;
     std::unordered_map<std::string_view, std::string> tipTexts_; // by control name

@@ -11,6 +11,7 @@
 #include "pages/form_interface.h"
 #include "pages/quote_book.h"
 #include "pages/row_table.h"
+#include "pages/settings_book.h"
 #include "tests/support/key_names.h"
 
 #include <chrono>
@@ -121,6 +122,10 @@ class HeadlessForm final : public FormInterface {
     }
     // The quote list, in memory only.
     QuoteBook* quoteBook() override { return &quoteBook_; }
+    // The settings, in memory unless the test hands the form a book with a folder (which must
+    // outlive the form).
+    SettingsBook* settings() override { return settings_; }
+    void useSettings(SettingsBook& settings) { settings_ = &settings; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     // Rows page logic provides: kept as given, read back by currentItem and itemText.
     void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
@@ -215,6 +220,8 @@ class HeadlessForm final : public FormInterface {
     Exported::Outcome exportOutcome_ = Exported::Outcome::Written;
     bool programsInstalled_ = true;
     QuoteBook quoteBook_;
+    SettingsBook ownSettings_;
+    SettingsBook* settings_ = &ownSettings_;
     std::vector<ExportedFile> exported_;
     int printPreviews_ = 0;
     std::chrono::year_month_day today_{std::chrono::year{2026}, std::chrono::December,
