@@ -64,6 +64,15 @@ ControlName tabControlOnShownPage(const FormInterface& form, ControlName tabs) {
     return {};
 }
 
+ControlName innermostShownTabControl(const FormInterface& form) {
+    ControlName innermost = control::mainTabs;
+    for (ControlName inner = tabControlOnShownPage(form, innermost); !inner.empty();
+         inner = tabControlOnShownPage(form, inner)) {
+        innermost = inner;
+    }
+    return innermost;
+}
+
 // The tab control a page key changes: the one whose page holds the focus when that page is
 // shown, else the innermost one shown.
 ControlName tabControlForPageKey(const FormInterface& form, ControlName focused) {
@@ -72,12 +81,18 @@ ControlName tabControlForPageKey(const FormInterface& form, ControlName focused)
     if (!holding.empty() && liesOnShownPages(focused, shownPage)) {
         return holding;
     }
-    ControlName innermost = control::mainTabs;
-    for (ControlName inner = tabControlOnShownPage(form, innermost); !inner.empty();
-         inner = tabControlOnShownPage(form, inner)) {
-        innermost = inner;
+    return innermostShownTabControl(form);
+}
+
+// From a control of the window itself (the material's choice), the focus keys enter the
+// cycle of the innermost page shown from its nearer end; nothing on a page without fields.
+ControlName enterShownPage(const FormInterface& form, FocusKey key) {
+    const ControlName tabs = innermostShownTabControl(form);
+    const FocusCycle* cycle = focusCycleOfPage({tabs, form.currentTab(tabs)});
+    if (cycle == nullptr || cycle->fields.empty()) {
+        return {};
     }
-    return innermost;
+    return key == FocusKey::ShiftTab ? cycle->fields.back() : cycle->fields.front();
 }
 
 } // namespace
@@ -144,7 +159,10 @@ void EventModel::userMovedWindow(FormInterface& form) {
 }
 
 void EventModel::pressFocusKey(FormInterface& form, ControlName focused, FocusKey key) {
-    const ControlName target = focusTarget(focused, key);
+    ControlName target = focusTarget(focused, key);
+    if (target.empty() && findControl(focused) != nullptr && pageOf(focused).tabControl.empty()) {
+        target = enterShownPage(form, key);
+    }
     if (!target.empty()) {
         form.setFocus(target);
     }

@@ -117,7 +117,8 @@ class EventModel {
     // The same for the window's visibility and state while page logic changes them.
     Quiet quietWindow() { return Quiet(windowQuiet_); }
 
-    // A focus key pressed while `focused` holds the focus (empty: nothing does).
+    // A focus key pressed while `focused` holds the focus (empty: nothing does). From a control
+    // of the window itself the keys enter the innermost page shown, from its nearer end.
     void pressFocusKey(FormInterface& form, ControlName focused, FocusKey key);
 
     // Ctrl and a capital letter pressed: the button with that key is clicked, where it is

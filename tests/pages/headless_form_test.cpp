@@ -260,6 +260,29 @@ TEST_F(FormEvents, ChoosingAnotherItemRaisesChosenOnce) {
     EXPECT_TRUE(take().empty());
 }
 
+// The choice lies on the window's strip, in no page's cycle: Tab enters the page shown at its
+// first field, Shift+Tab at its last; a page without fields keeps the focus on the choice.
+TEST_F(FormEvents, TabAndShiftTabFromTheStripsChoiceEnterThePageShown) {
+    const std::string items[] = {"碳钢 7.85", "不锈钢 304/304L 7.93"};
+    form.showChoices(control::material, items, 0);
+    const struct {
+        int page;
+        bool back;
+        std::string_view focus;
+    } cases[] = {{0, false, "编辑框1"},
+                 {0, true, "编辑框2"},
+                 {1, false, "超级列表框1"},
+                 {1, true, "编辑框63"},
+                 {13, false, control::material}};
+    for (const auto& c : cases) {
+        form.clickTab("选择夹1", c.page);
+        form.chooseItem(control::material, 1);
+        form.chooseItem(control::material, 0);
+        c.back ? form.pressShiftTab() : form.pressTab();
+        EXPECT_EQ(form.focusedControl(), c.focus) << c.page;
+    }
+}
+
 TEST_F(FormEvents, TabClickChangesThePageNotTheFocus) {
     int pageSeen = -1;
     on("选择夹1", Event::TabClicked, [&](FormInterface& f) { pageSeen = f.currentTab("选择夹1"); });

@@ -127,6 +127,17 @@ TEST_F(Events, AChoiceRaisesChosenOnceForAnotherItemByItsListOrItsArrows) {
     EXPECT_TRUE(recorder.log.empty());
 }
 
+TEST_F(Events, TabFromTheChoiceEntersThePageShown) {
+    const std::vector<std::string> items{"碳钢 7.85", "不锈钢 304/304L 7.93"};
+    form.showChoices(control::material, items, 0);
+    driver.chooseItem(control::material, 1);
+    driver.pressTab();
+    driver.chooseItem(control::material, 0);
+    driver.pressShiftTab();
+    EXPECT_EQ(recorder.log, (Log{"focus 组合框1", "chosen 组合框1 1", "focus 编辑框1",
+                                 "focus 组合框1", "chosen 组合框1 0", "focus 编辑框2"}));
+}
+
 TEST_F(Events, EveryUserEditIsOneTextChange) {
     driver.clickField("编辑框3");
     recorder.log.clear();
