@@ -3,6 +3,7 @@
 #include "bindings.h"
 #include "calc_fields.h"
 #include "controls.h"
+#include "material_choice.h"
 #include "number/exact_arithmetic.h"
 
 #include <array>
@@ -57,7 +58,7 @@ void BarTubePage::recompute(FormInterface& form) const {
     for (std::size_t i = 0; i < dimensionCount(); ++i) {
         dimensions[i] = numberIn(form, inputs[i]);
     }
-    writeNumber(form, weightPerMetre, formula(dimensions, kSteelConstants), 3);
+    writeNumber(form, weightPerMetre, formula(dimensions, chosenConstants(form)), 3);
     writeNumber(form, total, shownNumberIn(form, weightPerMetre) * numberIn(form, lengthField()),
                 2);
 }

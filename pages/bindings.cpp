@@ -7,9 +7,10 @@ namespace {
 
 std::vector<Binding> joinFamilies() {
     std::vector<Binding> all;
-    for (const auto family : {plateBindings(), barTubeBindings(), sectionBindings(),
-                              hBeamCalcBindings(), toolBindings(), quoteBindings(),
-                              sectionSearchBindings(), tabBindings(), windowBindings()}) {
+    for (const auto family :
+         {plateBindings(), barTubeBindings(), sectionBindings(), hBeamCalcBindings(),
+          toolBindings(), quoteBindings(), sectionSearchBindings(), tabBindings(), windowBindings(),
+          materialBindings()}) {
         all.insert(all.end(), family.begin(), family.end());
     }
     return all;

@@ -22,6 +22,7 @@ enum class Event : std::uint8_t {
     TrayDoubleClicked,
     TrayContextMenu, // right button released on the tray icon
     MenuChosen,      // a tray menu item was chosen
+    Chosen,          // the user chose another item of a choice control (a click, an arrow key)
 };
 
 // Form names of the controls that have no form name of their own in the window definition.
@@ -55,7 +56,8 @@ std::span<const Binding> toolBindings();          // weighing difference and amo
 std::span<const Binding> quoteBindings();         // the quote list page and 加入清单
 std::span<const Binding> sectionSearchBindings(); // "型钢查询"
 std::span<const Binding> tabBindings();
-std::span<const Binding> windowBindings(); // on-top check box, link labels, hover colours
+std::span<const Binding> windowBindings();   // on-top check box, link labels, hover colours
+std::span<const Binding> materialBindings(); // the material the dimension pages weigh
 
 // What the calculator picture says on a desktop that has none of the calculators it knows.
 inline constexpr std::string_view kNoCalculator = "没有找到计算器：请安装桌面的计算器程序";

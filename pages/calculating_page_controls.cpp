@@ -29,7 +29,7 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = control::plate::tonnes, .kind = ControlKind::EditBox, .parent = control::plateTabs, .page = 0, .rect = {453, 129, 91, 24}, .text = "", .look = Look::O2, .role = Role::Output},
     {.name = "标签10", .kind = ControlKind::Label, .parent = control::plateTabs, .page = 0, .rect = {40, 215, 121, 24}, .text = "理论重量计算公式=", .look = Look::L5},
     {.name = "标签11", .kind = ControlKind::Label, .parent = control::plateTabs, .page = 0, .rect = {162, 215, 80, 24}, .text = "厚度×密度", .look = Look::L6},
-    {.name = "标签12", .kind = ControlKind::Label, .parent = control::plateTabs, .page = 0, .rect = {252, 215, 149, 24}, .text = "材料密度= 7.85 g/cm3", .look = Look::Custom, .pixelSize = 12, .colour = 0x5830E0},
+    {.name = control::plate::density, .kind = ControlKind::Label, .parent = control::plateTabs, .page = 0, .rect = {252, 215, 149, 24}, .text = "材料密度= 7.85 g/cm3", .look = Look::Custom, .pixelSize = 12, .colour = 0x5830E0},
     // "花纹钢板": 选择夹4 page 1
     {.name = control::chequer::table, .kind = ControlKind::ListView, .parent = control::plateTabs, .page = 1, .rect = {28, 9, 218, 255}, .text = "", .look = Look::Custom, .pixelSize = 19, .colour = 0x000000, .background = 0xFFFFFF, .table = TableId::ChequerPlate},
     {.name = "标签21", .kind = ControlKind::Label, .parent = control::plateTabs, .page = 1, .rect = {302, 16, 218, 24}, .text = "扁豆形花纹钢板重量计算", .look = Look::L3},
@@ -119,7 +119,8 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = control::hBeam::web, .kind = ControlKind::EditBox, .parent = control::hBeamTabs, .page = 1, .rect = {220, 189, 80, 28}, .text = "", .look = Look::E3, .role = Role::Input, .align = Align::Centre},
     {.name = control::hBeam::flange, .kind = ControlKind::EditBox, .parent = control::hBeamTabs, .page = 1, .rect = {329, 189, 80, 28}, .text = "", .look = Look::E3, .role = Role::Input, .align = Align::Centre},
     {.name = control::hBeam::length, .kind = ControlKind::EditBox, .parent = control::hBeamTabs, .page = 1, .rect = {442, 189, 80, 28}, .text = "", .look = Look::E3, .role = Role::Length, .align = Align::Centre},
-    {.name = "标签117", .kind = ControlKind::Label, .parent = control::hBeamTabs, .page = 1, .rect = {31, 254, 315, 24}, .text = "理论重量=[(H-t2-t2）×t1 + 2B×t2]×0.00785", .look = Look::L5},
+    {.name = control::hBeam::formula, .kind = ControlKind::Label, .parent = control::hBeamTabs, .page = 1, .rect = {31, 254, 315, 24}, .text = "理论重量=[(H-t2-t2）×t1 + 2B×t2]×0.00785", .look = Look::L5},
+    {.name = control::hBeam::density, .kind = ControlKind::Label, .parent = control::hBeamTabs, .page = 1, .rect = {31, 276, 160, 20}, .text = "", .look = Look::Custom, .pixelSize = 12, .colour = 0x5830E0},
     // "矩形管": 选择夹1 page 5
     {.name = control::rectTube::group, .kind = ControlKind::GroupBox, .parent = control::mainTabs, .page = 5, .rect = {8, 49, 566, 328}, .text = "", .look = Look::None},
     {.name = "标签44", .kind = ControlKind::Label, .parent = control::rectTube::group, .page = -1, .rect = {16, -7, 70, 32}, .text = "矩形管", .look = Look::L3},
@@ -137,7 +138,8 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = "标签51", .kind = ControlKind::Label, .parent = control::rectTube::group, .page = -1, .rect = {213, 144, 110, 24}, .text = "管道重量(Kg):", .look = Look::L4},
     {.name = control::rectTube::total, .kind = ControlKind::EditBox, .parent = control::rectTube::group, .page = -1, .rect = {340, 144, 106, 32}, .text = "", .look = Look::O2, .role = Role::Output},
     {.name = "标签48", .kind = ControlKind::Label, .parent = control::rectTube::group, .page = -1, .rect = {20, 215, 112, 16}, .text = "理论重量计算公式=", .look = Look::L5},
-    {.name = "标签49", .kind = ControlKind::Label, .parent = control::rectTube::group, .page = -1, .rect = {140, 215, 321, 16}, .text = "2×壁厚d×（边a + 边b — 2×壁厚d）×0.00785", .look = Look::L6},
+    {.name = control::rectTube::formula, .kind = ControlKind::Label, .parent = control::rectTube::group, .page = -1, .rect = {140, 215, 321, 16}, .text = "2×壁厚d×（边a + 边b — 2×壁厚d）×0.00785", .look = Look::L6},
+    {.name = control::rectTube::density, .kind = ControlKind::Label, .parent = control::rectTube::group, .page = -1, .rect = {140, 235, 160, 20}, .text = "", .look = Look::Custom, .pixelSize = 12, .colour = 0x5830E0},
     // "圆管": 选择夹1 page 6
     {.name = control::roundPipe::group, .kind = ControlKind::GroupBox, .parent = control::mainTabs, .page = 6, .rect = {8, 49, 566, 328}, .text = "", .look = Look::None},
     {.name = "标签63", .kind = ControlKind::Label, .parent = control::roundPipe::group, .page = -1, .rect = {16, -7, 126, 32}, .text = "焊管、无缝管", .look = Look::L3},
@@ -152,7 +154,8 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = "标签55", .kind = ControlKind::Label, .parent = control::roundPipe::group, .page = -1, .rect = {281, 112, 101, 24}, .text = "管道重量(Kg):", .look = Look::L4},
     {.name = control::roundPipe::total, .kind = ControlKind::EditBox, .parent = control::roundPipe::group, .page = -1, .rect = {389, 112, 80, 24}, .text = "", .look = Look::O4, .role = Role::Output},
     {.name = "标签67", .kind = ControlKind::Label, .parent = control::roundPipe::group, .page = -1, .rect = {20, 211, 116, 24}, .text = "理论重量计算公式=", .look = Look::L5},
-    {.name = "标签68", .kind = ControlKind::Label, .parent = control::roundPipe::group, .page = -1, .rect = {133, 211, 243, 24}, .text = "(外径-壁厚)×壁厚×0.02466", .look = Look::L6},
+    {.name = control::roundPipe::formula, .kind = ControlKind::Label, .parent = control::roundPipe::group, .page = -1, .rect = {133, 211, 243, 24}, .text = "(外径-壁厚)×壁厚×0.02466", .look = Look::L6},
+    {.name = control::roundPipe::density, .kind = ControlKind::Label, .parent = control::roundPipe::group, .page = -1, .rect = {133, 235, 160, 20}, .text = "", .look = Look::Custom, .pixelSize = 12, .colour = 0x5830E0},
     // "焊接钢管": 选择夹1 page 7
     {.name = control::weldedPipe::table, .kind = ControlKind::ListView, .parent = control::mainTabs, .page = 7, .rect = {1, 49, 357, 330}, .text = "", .look = Look::Custom, .pixelSize = 19, .colour = 0x000000, .background = 0xFFFFFF, .table = TableId::WeldedPipe},
     {.name = "标签99", .kind = ControlKind::Label, .parent = control::mainTabs, .page = 7, .rect = {384, 84, 156, 49}, .text = "普通焊接钢管\r\n重量计算", .look = Look::L3, .align = Align::Centre, .wrap = true},
@@ -177,7 +180,8 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = "标签52", .kind = ControlKind::Label, .parent = control::roundBar::group, .page = -1, .rect = {213, 144, 143, 24}, .text = "理论重量×长度(Kg):", .look = Look::L4},
     {.name = control::roundBar::total, .kind = ControlKind::EditBox, .parent = control::roundBar::group, .page = -1, .rect = {362, 144, 80, 24}, .text = "", .look = Look::O4, .role = Role::Output},
     {.name = "标签65", .kind = ControlKind::Label, .parent = control::roundBar::group, .page = -1, .rect = {20, 211, 116, 24}, .text = "理论重量计算公式=", .look = Look::L5},
-    {.name = "标签66", .kind = ControlKind::Label, .parent = control::roundBar::group, .page = -1, .rect = {139, 211, 216, 24}, .text = "直径×直径×0.00617", .look = Look::L6},
+    {.name = control::roundBar::formula, .kind = ControlKind::Label, .parent = control::roundBar::group, .page = -1, .rect = {139, 211, 216, 24}, .text = "直径×直径×0.00617", .look = Look::L6},
+    {.name = control::roundBar::density, .kind = ControlKind::Label, .parent = control::roundBar::group, .page = -1, .rect = {139, 235, 160, 20}, .text = "", .look = Look::Custom, .pixelSize = 12, .colour = 0x5830E0},
     // "扁钢": 选择夹1 page 9
     {.name = control::flatBar::group, .kind = ControlKind::GroupBox, .parent = control::mainTabs, .page = 9, .rect = {8, 49, 566, 328}, .text = "", .look = Look::None},
     {.name = "标签75", .kind = ControlKind::Label, .parent = control::flatBar::group, .page = -1, .rect = {16, -7, 176, 32}, .text = "方钢、扁钢、带钢", .look = Look::L3},
@@ -192,7 +196,8 @@ constexpr ControlDef kCalculatingPageControls[] = {
     {.name = "标签71", .kind = ControlKind::Label, .parent = control::flatBar::group, .page = -1, .rect = {293, 112, 98, 24}, .text = "扁钢重量(Kg):", .look = Look::L4},
     {.name = control::flatBar::total, .kind = ControlKind::EditBox, .parent = control::flatBar::group, .page = -1, .rect = {404, 112, 80, 24}, .text = "", .look = Look::O4, .role = Role::Output},
     {.name = "标签58", .kind = ControlKind::Label, .parent = control::flatBar::group, .page = -1, .rect = {20, 211, 104, 24}, .text = "理论重量计算公式=", .look = Look::L5},
-    {.name = "标签69", .kind = ControlKind::Label, .parent = control::flatBar::group, .page = -1, .rect = {134, 211, 154, 24}, .text = "宽度×厚度×0.00785", .look = Look::L6},
+    {.name = control::flatBar::formula, .kind = ControlKind::Label, .parent = control::flatBar::group, .page = -1, .rect = {134, 211, 154, 24}, .text = "宽度×厚度×0.00785", .look = Look::L6},
+    {.name = control::flatBar::density, .kind = ControlKind::Label, .parent = control::flatBar::group, .page = -1, .rect = {134, 235, 160, 20}, .text = "", .look = Look::Custom, .pixelSize = 12, .colour = 0x5830E0},
     // "钢轨": 选择夹1 page 10
     {.name = control::rail::table, .kind = ControlKind::ListView, .parent = control::mainTabs, .page = 10, .rect = {1, 49, 245, 310}, .text = "", .look = Look::Custom, .pixelSize = 19, .colour = 0x000000, .background = 0xFFFFFF, .table = TableId::Rail},
     {.name = "标签104", .kind = ControlKind::Label, .parent = control::mainTabs, .page = 10, .rect = {306, 72, 182, 49}, .text = "普通钢轨重量计算", .look = Look::L3, .align = Align::Centre},

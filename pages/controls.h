@@ -28,6 +28,9 @@ inline constexpr Name calculator = "计算器";
 inline constexpr Name addToQuote = "按钮1";
 // Beside it, what the user's last action did or why it did nothing; hidden while empty.
 inline constexpr Name statusNote = "标签163";
+// At the strip's right end, under the note while it speaks: the material the dimension pages
+// weigh.
+inline constexpr Name material = "组合框1";
 
 // "中厚板": thickness in mm, width and length in m, a count of pieces.
 namespace plate {
@@ -40,6 +43,8 @@ inline constexpr Name area = "编辑框6";
 inline constexpr Name tonnes = "编辑框7";
 // In focus order.
 inline constexpr std::array inputs{thickness, width, length, count};
+// The density the weight is computed with, "材料密度= 7.85 g/cm3".
+inline constexpr Name density = "标签12";
 } // namespace plate
 
 // "花纹钢板": a row of the chequer table and an area.
@@ -129,10 +134,15 @@ inline constexpr Name weightPerMetre = "编辑框90";
 inline constexpr Name total = "编辑框91";
 // In focus order; the page's tab focuses the height, the last of them.
 inline constexpr std::array inputs{width, web, flange, length, height};
+// The formula's line, ending in the constant it multiplies by, and the line that names the
+// density of a material other than carbon steel (empty for steel).
+inline constexpr Name formula = "标签117";
+inline constexpr Name density = "标签171";
 } // namespace hBeam
 
 // The bar and tube pages: dimensions in mm, then the length in m, in focus order; the first
-// input is the one the page's tab focuses.
+// input is the one the page's tab focuses. Their formula and density lines are those of
+// "计算法".
 namespace rectTube {
 inline constexpr Name group = "分组框5";
 inline constexpr Name sideA = "编辑框8";
@@ -142,6 +152,8 @@ inline constexpr Name length = "编辑框45";
 inline constexpr Name weightPerMetre = "编辑框46";
 inline constexpr Name total = "编辑框47";
 inline constexpr std::array inputs{sideA, sideB, wall, length};
+inline constexpr Name formula = "标签49";
+inline constexpr Name density = "标签172";
 } // namespace rectTube
 
 namespace roundPipe {
@@ -152,6 +164,8 @@ inline constexpr Name length = "编辑框56";
 inline constexpr Name weightPerMetre = "编辑框53";
 inline constexpr Name total = "编辑框52";
 inline constexpr std::array inputs{outerDiameter, wall, length};
+inline constexpr Name formula = "标签68";
+inline constexpr Name density = "标签173";
 } // namespace roundPipe
 
 namespace roundBar {
@@ -161,6 +175,8 @@ inline constexpr Name length = "编辑框49";
 inline constexpr Name weightPerMetre = "编辑框50";
 inline constexpr Name total = "编辑框51";
 inline constexpr std::array inputs{diameter, length};
+inline constexpr Name formula = "标签66";
+inline constexpr Name density = "标签174";
 } // namespace roundBar
 
 namespace flatBar {
@@ -171,6 +187,8 @@ inline constexpr Name length = "编辑框57";
 inline constexpr Name weightPerMetre = "编辑框59";
 inline constexpr Name total = "编辑框58";
 inline constexpr std::array inputs{width, thickness, length};
+inline constexpr Name formula = "标签69";
+inline constexpr Name density = "标签175";
 } // namespace flatBar
 
 // "±磅差计算": tonnes shipped and received, 3‰ tolerated.
@@ -201,7 +219,7 @@ inline constexpr Name totalKilograms = "编辑框104";
 inline constexpr Name totalTonnes = "编辑框105";
 inline constexpr Name totalYuan = "编辑框106";
 inline constexpr Name totalCapitals = "编辑框107";
-inline constexpr Name note = "编辑框108"; // refusals, save problems, a damaged or shared file
+inline constexpr Name note = "编辑框108";   // refusals, save problems, a damaged or shared file
 inline constexpr Name unpriced = "标签164"; // how many rows have no price yet
 inline constexpr Name deleteButton = "按钮2";
 inline constexpr Name clearButton = "按钮3";
@@ -219,13 +237,13 @@ inline constexpr std::array inputs{count, price, priceForAll};
 namespace sectionSearch {
 inline constexpr Name query = "编辑框109";
 inline constexpr Name results = "超级列表框11"; // the rows the query finds
-inline constexpr Name drawing = "画板1";       // the selected row's section to scale
-inline constexpr Name model = "编辑框110";     // designation, size and standard of the row
+inline constexpr Name drawing = "画板1";        // the selected row's section to scale
+inline constexpr Name model = "编辑框110";      // designation, size and standard of the row
 inline constexpr Name properties = "超级列表框12";
 inline constexpr Name length = "编辑框111"; // m, accepts an expression
 inline constexpr Name weight = "编辑框112"; // kg/m as the table prints it
 inline constexpr Name total = "编辑框113";  // kg, weight × length
-inline constexpr Name copyButton = "按钮9";  // the properties as tab-separated text
+inline constexpr Name copyButton = "按钮9"; // the properties as tab-separated text
 } // namespace sectionSearch
 
 // The information pages under "关于".

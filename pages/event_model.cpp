@@ -1,5 +1,6 @@
 #include "event_model.h"
 
+#include "material_choice.h"
 #include "number/text_units.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 namespace steel {
 
 bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::EditBox || kind == ControlKind::ListView;
+    return kind == ControlKind::EditBox || kind == ControlKind::ListView ||
+           kind == ControlKind::Choice;
 }
 
 bool takesFocus(ControlName control) {
@@ -43,6 +45,7 @@ bool endsStatus(Event event) {
     case Event::TabClicked:
     case Event::Clicked:
     case Event::LeftPressed:
+    case Event::Chosen:
         return true;
     default:
         return false;
@@ -61,6 +64,15 @@ ControlName tabControlOnShownPage(const FormInterface& form, ControlName tabs) {
     return {};
 }
 
+ControlName innermostShownTabControl(const FormInterface& form) {
+    ControlName innermost = control::mainTabs;
+    for (ControlName inner = tabControlOnShownPage(form, innermost); !inner.empty();
+         inner = tabControlOnShownPage(form, inner)) {
+        innermost = inner;
+    }
+    return innermost;
+}
+
 // The tab control a page key changes: the one whose page holds the focus when that page is
 // shown, else the innermost one shown.
 ControlName tabControlForPageKey(const FormInterface& form, ControlName focused) {
@@ -69,12 +81,18 @@ ControlName tabControlForPageKey(const FormInterface& form, ControlName focused)
     if (!holding.empty() && liesOnShownPages(focused, shownPage)) {
         return holding;
     }
-    ControlName innermost = control::mainTabs;
-    for (ControlName inner = tabControlOnShownPage(form, innermost); !inner.empty();
-         inner = tabControlOnShownPage(form, inner)) {
-        innermost = inner;
+    return innermostShownTabControl(form);
+}
+
+// From a control of the window itself (the material's choice), the focus keys enter the
+// cycle of the innermost page shown from its nearer end; nothing on a page without fields.
+ControlName enterShownPage(const FormInterface& form, FocusKey key) {
+    const ControlName tabs = innermostShownTabControl(form);
+    const FocusCycle* cycle = focusCycleOfPage({tabs, form.currentTab(tabs)});
+    if (cycle == nullptr || cycle->fields.empty()) {
+        return {};
     }
-    return innermost;
+    return key == FocusKey::ShiftTab ? cycle->fields.back() : cycle->fields.front();
 }
 
 } // namespace
@@ -128,6 +146,12 @@ void EventModel::userMovedFocus(FormInterface& form, ControlName control) {
     }
 }
 
+void EventModel::userChose(FormInterface& form, ControlName choice, int before) {
+    if (form.chosenItem(choice) != before) {
+        raise(form, choice, Event::Chosen);
+    }
+}
+
 void EventModel::userMovedWindow(FormInterface& form) {
     if (windowQuiet_ == 0) {
         raise(form, kMainWindow, Event::WindowMoved);
@@ -135,7 +159,10 @@ void EventModel::userMovedWindow(FormInterface& form) {
 }
 
 void EventModel::pressFocusKey(FormInterface& form, ControlName focused, FocusKey key) {
-    const ControlName target = focusTarget(focused, key);
+    ControlName target = focusTarget(focused, key);
+    if (target.empty() && findControl(focused) != nullptr && pageOf(focused).tabControl.empty()) {
+        target = enterShownPage(form, key);
+    }
     if (!target.empty()) {
         form.setFocus(target);
     }
@@ -153,6 +180,7 @@ bool EventModel::pressButtonKey(FormInterface& form, char letter) {
 }
 
 void EventModel::windowShown(FormInterface& form) {
+    showRememberedMaterial(form);
     form.setFocus(kFirstFocus);
 }
 

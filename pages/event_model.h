@@ -17,7 +17,7 @@
 
 namespace steel {
 
-// Edit boxes and section tables take the keyboard focus; no other control does.
+// Edit boxes, tables and choice controls take the keyboard focus; no other control does.
 bool takesFocus(ControlKind kind);
 bool takesFocus(ControlName control); // false for an unknown name
 
@@ -91,6 +91,11 @@ class EventModel {
     // handler runs, unless the move is the window's own (see quietFocus).
     void userMovedFocus(FormInterface& form, ControlName control);
 
+    // The window reports that the user chose an item of a choice control (a click in its list,
+    // an arrow key), the form's chosenItem already the new one and `before` the one chosen
+    // before: the chosen handler runs once where the choice changed, never for the same item.
+    void userChose(FormInterface& form, ControlName choice, int before);
+
     // The window reports that the user moved, minimised, maximised or restored it: the
     // window's moved handler runs, unless the change is page logic's own (see quietWindow).
     void userMovedWindow(FormInterface& form);
@@ -112,15 +117,17 @@ class EventModel {
     // The same for the window's visibility and state while page logic changes them.
     Quiet quietWindow() { return Quiet(windowQuiet_); }
 
-    // A focus key pressed while `focused` holds the focus (empty: nothing does).
+    // A focus key pressed while `focused` holds the focus (empty: nothing does). From a control
+    // of the window itself the keys enter the innermost page shown, from its nearer end.
     void pressFocusKey(FormInterface& form, ControlName focused, FocusKey key);
 
     // Ctrl and a capital letter pressed: the button with that key is clicked, where it is
     // enabled. False when no button has the key (the window handles the keys itself).
     bool pressButtonKey(FormInterface& form, char letter);
 
-    // The window has been shown at start-up: the first field takes the focus through page
-    // logic, so the first page shows its results at once.
+    // The window has been shown at start-up: the material list shows its items, the one
+    // remembered chosen, then the first field takes the focus through page logic, so the first
+    // page shows its results at once.
     void windowShown(FormInterface& form);
 
     // The program is ending: from now on no event reaches a handler.

@@ -1,10 +1,12 @@
 // H-beam by its dimensions: weight per metre from the cross-section
-// [(H − t2 − t2) × t1 + 2B × t2] × 0.00785, and the piece from that weight as shown.
+// [(H − t2 − t2) × t1 + 2B × t2] × 0.00785 (for carbon steel; the material's constant for
+// another), and the piece from that weight as shown.
 #include "hbeam_calc_page.h"
 
 #include "bindings.h"
 #include "calc_fields.h"
 #include "controls.h"
+#include "material_choice.h"
 #include "number/exact_arithmetic.h"
 #include "number/number_text.h"
 
@@ -41,7 +43,7 @@ double hBeamWeightPerMetre(double sectionAreaMm2, const DensityConstants& k) {
 // leading number).
 void recomputeHBeam(FormInterface& form) {
     writeNumber(form, hBeam::weightPerMetre,
-                hBeamWeightPerMetre(sectionAreaMm2(form), kSteelConstants), 3);
+                hBeamWeightPerMetre(sectionAreaMm2(form), chosenConstants(form)), 3);
     writeNumber(form, hBeam::total,
                 numberIn(form, hBeam::length) * shownNumberIn(form, hBeam::weightPerMetre), 2);
 }

@@ -40,19 +40,19 @@ void showWholeQuoteList(FormInterface& form) {
 }
 
 // clang-format off
-constexpr PieceSource kPlatePiece{.size = {{{plate::thickness}, {plate::width, true}, {plate::length, true}}}, .length = plate::length, .count = plate::count, .weight = plate::tonnes, .kilogramsFrom = {plate::weightPerSquareMetre, plate::area}};
+constexpr PieceSource kPlatePiece{.size = {{{plate::thickness}, {plate::width, true}, {plate::length, true}}}, .length = plate::length, .count = plate::count, .weight = plate::tonnes, .kilogramsFrom = {plate::weightPerSquareMetre, plate::area}, .weighsMaterial = true};
 constexpr PieceSource kChequerPiece{.size = {{{chequer::model}}}, .weight = chequer::total, .pending = chequer::area, .recompute = &recomputeChequerPlate};
 constexpr PieceSource kIBeamPiece{.size = {{{iBeam::model}}}, .length = iBeam::length, .weight = iBeam::total, .pending = iBeam::length};
 constexpr PieceSource kEqualAnglePiece{.size = {{{equalAngle::model}}}, .length = equalAngle::length, .weight = equalAngle::total, .pending = equalAngle::length};
 constexpr PieceSource kUnequalAnglePiece{.size = {{{unequalAngle::model}}}, .length = unequalAngle::length, .weight = unequalAngle::total, .pending = unequalAngle::length};
 constexpr PieceSource kChannelPiece{.size = {{{channel::model}}}, .length = channel::length, .weight = channel::total, .pending = channel::length};
 constexpr PieceSource kHBeamTablePiece{.productPage = kHBeamPage, .size = {{{hBeamTable::model}}}, .length = hBeamTable::length, .weight = hBeamTable::total, .pending = hBeamTable::length};
-constexpr PieceSource kHBeamPiece{.productPage = kHBeamPage, .size = {{{hBeam::height}, {hBeam::width}, {hBeam::web}, {hBeam::flange}}}, .length = hBeam::length, .weight = hBeam::total, .pending = hBeam::length, .recompute = &recomputeHBeam};
-constexpr PieceSource kRectTubePiece{.size = {{{rectTube::sideA}, {rectTube::sideB}, {rectTube::wall}}}, .length = rectTube::length, .weight = rectTube::total, .pending = rectTube::length, .recompute = &recomputeRectTube};
-constexpr PieceSource kRoundPipePiece{.size = {{{roundPipe::outerDiameter}, {roundPipe::wall}}}, .length = roundPipe::length, .weight = roundPipe::total, .pending = roundPipe::length, .recompute = &recomputeRoundPipe};
+constexpr PieceSource kHBeamPiece{.productPage = kHBeamPage, .size = {{{hBeam::height}, {hBeam::width}, {hBeam::web}, {hBeam::flange}}}, .length = hBeam::length, .weight = hBeam::total, .pending = hBeam::length, .recompute = &recomputeHBeam, .weighsMaterial = true};
+constexpr PieceSource kRectTubePiece{.size = {{{rectTube::sideA}, {rectTube::sideB}, {rectTube::wall}}}, .length = rectTube::length, .weight = rectTube::total, .pending = rectTube::length, .recompute = &recomputeRectTube, .weighsMaterial = true};
+constexpr PieceSource kRoundPipePiece{.size = {{{roundPipe::outerDiameter}, {roundPipe::wall}}}, .length = roundPipe::length, .weight = roundPipe::total, .pending = roundPipe::length, .recompute = &recomputeRoundPipe, .weighsMaterial = true};
 constexpr PieceSource kWeldedPipePiece{.size = {{{weldedPipe::model}}}, .length = weldedPipe::length, .weight = weldedPipe::total, .pending = weldedPipe::length};
-constexpr PieceSource kRoundBarPiece{.sizePrefix = "Φ", .size = {{{roundBar::diameter}}}, .length = roundBar::length, .weight = roundBar::total, .pending = roundBar::length, .recompute = &recomputeRoundBar};
-constexpr PieceSource kFlatBarPiece{.size = {{{flatBar::width}, {flatBar::thickness}}}, .length = flatBar::length, .weight = flatBar::total, .pending = flatBar::length, .recompute = &recomputeFlatBar};
+constexpr PieceSource kRoundBarPiece{.sizePrefix = "Φ", .size = {{{roundBar::diameter}}}, .length = roundBar::length, .weight = roundBar::total, .pending = roundBar::length, .recompute = &recomputeRoundBar, .weighsMaterial = true};
+constexpr PieceSource kFlatBarPiece{.size = {{{flatBar::width}, {flatBar::thickness}}}, .length = flatBar::length, .weight = flatBar::total, .pending = flatBar::length, .recompute = &recomputeFlatBar, .weighsMaterial = true};
 constexpr PieceSource kRailPiece{.size = {{{rail::model}}}, .length = rail::length, .weight = rail::total, .pending = rail::length};
 constexpr PieceSource kCSectionPiece{.size = {{{cSection::model}}}, .length = cSection::length, .weight = cSection::total, .pending = cSection::length};
 constexpr PieceSource kSectionSearchPiece{.product = &shownSectionProduct, .size = {{{sectionSearch::model}}}, .length = sectionSearch::length, .weight = sectionSearch::total, .pending = sectionSearch::length, .recompute = &recomputeSectionSearch};

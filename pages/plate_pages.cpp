@@ -4,6 +4,7 @@
 #include "calc_fields.h"
 #include "controls.h"
 #include "form_definition.h"
+#include "material_choice.h"
 #include "number/exact_arithmetic.h"
 #include "section_pages.h"
 #include "sections/section_tables.h"
@@ -50,7 +51,8 @@ double plateWeightPerSquareMetre(double thickness, const DensityConstants& k) {
 
 void recomputePlate(FormInterface& form) {
     writeNumber(form, plate::weightPerSquareMetre,
-                plateWeightPerSquareMetre(numberIn(form, plate::thickness), kSteelConstants), 3);
+                plateWeightPerSquareMetre(numberIn(form, plate::thickness), chosenConstants(form)),
+                3);
 
     const double pieceLength = numberIn(form, plate::length);
     const double pieceWidth = numberIn(form, plate::width);

@@ -3,6 +3,7 @@
 #include "calc_fields.h"
 #include "controls.h"
 #include "form_definition.h"
+#include "material_choice.h"
 #include "number/expression.h"
 #include "number/number_text.h"
 #include "page_table.h"
@@ -131,6 +132,9 @@ quote::Piece shownPiece(const FormInterface& form, const PieceSource& source) {
     quote::Piece piece;
     piece.product = source.product != nullptr ? source.product(form)
                                               : std::string(pageTitle(source.productPage));
+    if (source.weighsMaterial) {
+        piece.product = productOf(piece.product, chosenMaterial(form));
+    }
     piece.size = sizeText(form, source);
     if (!source.length.empty()) {
         piece.length = numberText(form, source.length);

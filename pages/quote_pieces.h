@@ -38,6 +38,9 @@ struct PieceSource {
     // A page that shows tonnes: the kilograms are the product of these two figures as shown
     // (kg/m² × m²), finer than the tonnes.
     std::array<ControlName, 2> kilogramsFrom{};
+    // A dimension page, which weighs the material chosen (material_choice.h) and names it
+    // after the product; a page of a section table weighs carbon steel.
+    bool weighsMaterial = false;
 };
 
 std::span<const PieceSource> pieceSources();

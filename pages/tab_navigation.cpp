@@ -9,6 +9,7 @@
 #include "bindings.h"
 #include "controls.h"
 #include "focus_cycles.h"
+#include "material_choice.h"
 #include "page_table.h"
 #include "quote_page.h"
 
@@ -80,10 +81,12 @@ void followChain(FormInterface& form, const TabChain& chain) {
     form.setFocus(kFallback);
 }
 
-// Whatever page the click shows, 加入清单 follows it.
+// Whatever page the click shows, 加入清单 follows it; a section table's page says it keeps
+// carbon steel's weights while another material is chosen.
 void onTabClicked(FormInterface& form, const Binding& row) {
     followChain(form, row.pageData<TabChain>());
     updateAddButton(form);
+    noteTablesKeepSteel(form);
 }
 
 std::vector<Binding> bindChains() {

@@ -33,10 +33,12 @@ int main(int argc, char* argv[]) {
     steel::installQtTranslations(application);
     const steel::StartUp start(steel::StartSteps{KESTRUN_START_STEPS});
     steel::QuoteBook quotes(steel::quoteListFolder(), std::chrono::system_clock::now());
+    steel::SettingsBook settings(steel::quoteListFolder(), std::chrono::system_clock::now());
     steel::MainWindow window;
     start.buildStartPages(window);
     steel::QtForm form(window);
     form.useQuoteBook(quotes);
+    form.useSettings(settings);
     start.show(form, window);
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "pages/form_definition.h"
 #include "pages/form_interface.h"
 #include "pages/quote_book.h"
+#include "pages/settings_book.h"
 
 #include <QObject>
 
@@ -21,6 +22,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QSystemTrayIcon;
@@ -80,6 +82,10 @@ class QtForm final : public QObject, public FormInterface {
     void setTabTitle(ControlName tabControl, int page, std::string_view title) override;
     void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
     void showFigure(ControlName drawing, const Figure& figure) override;
+    void showChoices(ControlName choice, std::span<const std::string> items, int chosen) override;
+    int chosenItem(ControlName choice) const override;
+    // The items a choice control offers, as shown; for tests.
+    std::vector<std::string> choicesOf(ControlName choice) const;
     // The tip's text as shown, whether a control takes clicks, and a table's rows; for tests.
     std::string tipOf(ControlName control) const;
     // A label's text and a tab's title as shown; empty for a control not built.
@@ -88,6 +94,7 @@ class QtForm final : public QObject, public FormInterface {
     bool isEnabled(ControlName control) const override;
     int rowCount(ControlName table) const;
     QuoteBook* quoteBook() override { return book_; }
+    SettingsBook* settings() override { return settings_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     Exported exportFile(std::string_view suggestedName, std::string_view bytes) override;
     void printQuoteList() override;
@@ -97,6 +104,9 @@ class QtForm final : public QObject, public FormInterface {
     // The quote list kept on disk, in place of the form's own list in memory; it must outlive
     // the form.
     void useQuoteBook(QuoteBook& book);
+    // The settings kept on disk, in place of the form's own in memory; they must outlive the
+    // form.
+    void useSettings(SettingsBook& settings) { settings_ = &settings; }
     // Stand-ins for the save dialog and the print preview; they must outlive the form.
     void useQuoteOutput(QuoteOutput& output) { output_ = &output; }
 
@@ -134,12 +144,17 @@ class QtForm final : public QObject, public FormInterface {
     SystemClipboard clipboard_;
     QuoteBook ownBook_;
     QuoteBook* book_ = &ownBook_;
+    SettingsBook ownSettings_;
+    SettingsBook* settings_ = &ownSettings_;
     DialogQuoteOutput dialogs_;
     QuoteOutput* output_ = &dialogs_;
     QSystemTrayIcon* tray_ = nullptr;                         // owned by the window
     std::map<const QObject*, const ControlDef*> definitions_; // definitions live for the program
     std::set<const QObject*> surfaces_; // the window's own surface: see addSurface
     std::set<const QWidget*> refused_;  // inputs shown as refused
+    // Each choice control's item as last shown or chosen, to tell the user's change of it from
+    // the same item chosen again.
+    std::map<std::string, int, std::less<>> chosen_;
     // Tab titles as page logic last set them, also for tab controls not built yet.
     std::map<std::pair<std::string, int>, QString> tabTitles_;
 };

@@ -5,6 +5,7 @@
 #include "win32_form.h"
 
 #include "pages/quote_book.h"
+#include "pages/settings_book.h"
 
 #include <windows.h>
 
@@ -14,11 +15,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     steel::win32::resetFloatingPoint();
     steel::QuoteBook quotes(steel::win32::applicationDataFolder(),
                             std::chrono::system_clock::now());
+    steel::SettingsBook settings(steel::win32::applicationDataFolder(),
+                                 std::chrono::system_clock::now());
     steel::win32::Win32Form form;
     if (!form.create(instance)) {
         return 1;
     }
     form.useQuoteBook(quotes);
+    form.useSettings(settings);
     form.show(show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

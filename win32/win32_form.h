@@ -18,13 +18,16 @@
 #include "pages/form_interface.h"
 #include "pages/quote_book.h"
 #include "pages/row_table.h"
+#include "pages/settings_book.h"
 
 #include <windows.h>
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace steel::win32 {
 
@@ -76,7 +79,15 @@ class Win32Form final : public FormInterface {
     void setTabTitle(ControlName tabControl, int page, std::string_view title) override;
     void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
     void showFigure(ControlName drawing, const Figure& figure) override;
+    void showChoices(ControlName choice, std::span<const std::string> items, int chosen) override;
+    int chosenItem(ControlName choice) const override;
+    // The items a choice control offers, as shown.
+    std::vector<std::string> choicesOf(ControlName choice) const;
     QuoteBook* quoteBook() override { return book_; }
+    SettingsBook* settings() override { return settings_; }
+    // The settings kept on disk, in place of the form's own in memory; they must outlive the
+    // form.
+    void useSettings(SettingsBook& settings) { settings_ = &settings; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     Exported exportFile(std::string_view suggestedName, std::string_view bytes) override;
     void printQuoteList() override;
@@ -115,6 +126,8 @@ class Win32Form final : public FormInterface {
     void paintWhole(const BuiltControl& control);
     LRESULT handleListKey(const BuiltControl& list, WPARAM key, LPARAM lParam);
     void showKeptRows(const BuiltControl& list, bool newColumns);
+    void showKeptChoices(const BuiltControl& choice);
+    void handleChoiceCommand(const BuiltControl& choice, WORD code);
     const RowTable* providedRowsOf(ControlName list) const;
     bool handleClickable(const BuiltControl& control, UINT message, LPARAM lParam);
     void handleCommand(WPARAM wParam, LPARAM lParam);
@@ -157,6 +170,8 @@ class Win32Form final : public FormInterface {
     DpiScale scale_;
     QuoteBook ownBook_;
     QuoteBook* book_ = &ownBook_;
+    SettingsBook ownSettings_;
+    SettingsBook* settings_ = &ownSettings_;
     Tips tips_;
     CaptionFitter captions_;
     std::unordered_map<std::string_view, std::string> tipTexts_; // by control name
@@ -169,6 +184,14 @@ class Win32Form final : public FormInterface {
     };
     std::unordered_map<std::string_view, ProvidedRows> providedRows_;
     std::unordered_map<std::string_view, Figure> figures_;
+    // The items page logic handed each choice control and the one chosen since (by page logic
+    // or the user), by control name: what a control built later shows, and the choice the
+    // user's next one is compared with.
+    struct KeptChoices {
+        std::vector<std::string> items;
+        int chosen = -1;
+    };
+    std::unordered_map<std::string_view, KeptChoices> choices_;
 };
 
 } // namespace steel::win32

@@ -221,6 +221,14 @@ const std::vector<Story>& quoteStories() {
             clickButton("按钮1"), clickTab("选择夹1", 12), clickTab("选择夹5", 2),
             clickRow("超级列表框10", 0), clickRow("超级列表框10", 94), type("0E）"),
             arrow("超级列表框10", -1), clickButton("按钮2")}},
+        // 材质
+        {"材质: 304 and 316 weigh the plate at once and a dimension page, not a table's", {
+            choose("组合框1", 1), expect("编辑框5", "79.300"), expect("编辑框7", "2.094"),
+            arrow("组合框1", 1), expect("编辑框5", "79.800"), clickTab("选择夹1", 8),
+            type("20"), press(kTab), type("6"), expect("编辑框50", "2.508"),
+            clickTab("选择夹1", 1), clickRow("超级列表框1", 0), expect("编辑框62", "11.261"),
+            choose("组合框1", 0), clickTab("选择夹1", 8), expect("编辑框50", "2.468"),
+            pressAddKey()}},
         // 型钢查询
         {"型钢查询: a query as typed, a row by key and by click, a length, 加入清单 and copy", {
             clickTab("选择夹1", 12), clickTab("选择夹5", 3), type("HN400*200"),
