@@ -22,6 +22,7 @@ enum class Event : std::uint8_t {
     TrayDoubleClicked,
     TrayContextMenu, // right button released on the tray icon
     MenuChosen,      // a tray menu item was chosen
+    Chosen,          // the user chose another item of a choice control (a click, an arrow key)
 };
 
 // Form names of the controls that have no form name of their own in the window definition.

@@ -28,6 +28,9 @@ inline constexpr Name calculator = "计算器";
 inline constexpr Name addToQuote = "按钮1";
 // Beside it, what the user's last action did or why it did nothing; hidden while empty.
 inline constexpr Name statusNote = "标签163";
+// At the strip's right end, under the note while it speaks: the material the dimension pages
+// weigh.
+inline constexpr Name material = "组合框1";
 
 // "中厚板": thickness in mm, width and length in m, a count of pieces.
 namespace plate {
@@ -201,7 +204,7 @@ inline constexpr Name totalKilograms = "编辑框104";
 inline constexpr Name totalTonnes = "编辑框105";
 inline constexpr Name totalYuan = "编辑框106";
 inline constexpr Name totalCapitals = "编辑框107";
-inline constexpr Name note = "编辑框108"; // refusals, save problems, a damaged or shared file
+inline constexpr Name note = "编辑框108";   // refusals, save problems, a damaged or shared file
 inline constexpr Name unpriced = "标签164"; // how many rows have no price yet
 inline constexpr Name deleteButton = "按钮2";
 inline constexpr Name clearButton = "按钮3";
@@ -219,13 +222,13 @@ inline constexpr std::array inputs{count, price, priceForAll};
 namespace sectionSearch {
 inline constexpr Name query = "编辑框109";
 inline constexpr Name results = "超级列表框11"; // the rows the query finds
-inline constexpr Name drawing = "画板1";       // the selected row's section to scale
-inline constexpr Name model = "编辑框110";     // designation, size and standard of the row
+inline constexpr Name drawing = "画板1";        // the selected row's section to scale
+inline constexpr Name model = "编辑框110";      // designation, size and standard of the row
 inline constexpr Name properties = "超级列表框12";
 inline constexpr Name length = "编辑框111"; // m, accepts an expression
 inline constexpr Name weight = "编辑框112"; // kg/m as the table prints it
 inline constexpr Name total = "编辑框113";  // kg, weight × length
-inline constexpr Name copyButton = "按钮9";  // the properties as tab-separated text
+inline constexpr Name copyButton = "按钮9"; // the properties as tab-separated text
 } // namespace sectionSearch
 
 // The information pages under "关于".

@@ -8,7 +8,8 @@
 namespace steel {
 
 bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::EditBox || kind == ControlKind::ListView;
+    return kind == ControlKind::EditBox || kind == ControlKind::ListView ||
+           kind == ControlKind::Choice;
 }
 
 bool takesFocus(ControlName control) {
@@ -43,6 +44,7 @@ bool endsStatus(Event event) {
     case Event::TabClicked:
     case Event::Clicked:
     case Event::LeftPressed:
+    case Event::Chosen:
         return true;
     default:
         return false;
@@ -125,6 +127,12 @@ void EventModel::raise(FormInterface& form, ControlName control, Event event) {
 void EventModel::userMovedFocus(FormInterface& form, ControlName control) {
     if (focusQuiet_ == 0) {
         raise(form, control, Event::FocusGained);
+    }
+}
+
+void EventModel::userChose(FormInterface& form, ControlName choice, int before) {
+    if (form.chosenItem(choice) != before) {
+        raise(form, choice, Event::Chosen);
     }
 }
 

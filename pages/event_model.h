@@ -17,7 +17,7 @@
 
 namespace steel {
 
-// Edit boxes and section tables take the keyboard focus; no other control does.
+// Edit boxes, tables and choice controls take the keyboard focus; no other control does.
 bool takesFocus(ControlKind kind);
 bool takesFocus(ControlName control); // false for an unknown name
 
@@ -90,6 +90,11 @@ class EventModel {
     // The window reports that the user moved the focus to `control` (a click): its focus
     // handler runs, unless the move is the window's own (see quietFocus).
     void userMovedFocus(FormInterface& form, ControlName control);
+
+    // The window reports that the user chose an item of a choice control (a click in its list,
+    // an arrow key), the form's chosenItem already the new one and `before` the one chosen
+    // before: the chosen handler runs once where the choice changed, never for the same item.
+    void userChose(FormInterface& form, ControlName choice, int before);
 
     // The window reports that the user moved, minimised, maximised or restored it: the
     // window's moved handler runs, unless the change is page logic's own (see quietWindow).

@@ -1,6 +1,7 @@
 #include "form_definition.h"
 
 #include "page_table.h"
+#include "sections/materials.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,9 @@ namespace steel {
 namespace {
 
 // clang-format off
-// The tab tree and the two small controls drawn over the lower edge of 选择夹1. Parents come
-// before their children, so a window can be built in one pass.
+// The tab tree and the small controls drawn over the lower edge of 选择夹1. Parents come
+// before their children, so a window can be built in one pass; the note comes last, over the
+// material's choice.
 constexpr ControlDef kWindowControls[] = {
     {.name = control::mainTabs, .kind = ControlKind::TabControl, .parent = "", .page = -1, .rect = {0, -1, 582, 409}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Top},
     {.name = control::plateTabs, .kind = ControlKind::TabControl, .parent = control::mainTabs, .page = 0, .rect = {7, 41, 574, 365}, .text = "", .look = Look::Custom, .pixelSize = 14, .headers = HeaderSide::Left},
@@ -22,6 +24,8 @@ constexpr ControlDef kWindowControls[] = {
     {.name = control::alwaysOnTop, .kind = ControlKind::CheckBox, .parent = "", .page = -1, .rect = {41, 380, 80, 16}, .text = "总在最前", .look = Look::Custom, .pixelSize = 14},
     {.name = control::calculator, .kind = ControlKind::Picture, .parent = "", .page = -1, .rect = {128, 375, 24, 24}, .text = "", .look = Look::None, .pictureMode = PictureMode::Centred, .picture = "calculator", .pictureWidth = 17, .pictureHeight = 17},
     {.name = control::addToQuote, .kind = ControlKind::Button, .parent = "", .page = -1, .rect = {158, 376, 76, 22}, .text = "加入清单", .look = Look::Custom, .pixelSize = 12, .key = 'J'},
+    {.name = "标签170", .kind = ControlKind::Label, .parent = "", .page = -1, .rect = {394, 378, 32, 18}, .text = "材质:", .look = Look::Custom, .pixelSize = 12},
+    {.name = control::material, .kind = ControlKind::Choice, .parent = "", .page = -1, .rect = {428, 376, 150, 22}, .text = kMaterialListName, .look = Look::Custom, .pixelSize = 12},
     {.name = control::statusNote, .kind = ControlKind::Label, .parent = "", .page = -1, .rect = {240, 377, 338, 20}, .text = "", .look = Look::Custom, .pixelSize = 12, .background = 0xFFFFE1, .overlay = true},
 };
 
@@ -193,6 +197,9 @@ LookStyle effectiveStyle(const ControlDef& control) {
     if (control.kind == ControlKind::ListView) {
         style.border = Border::Sunken;
         style.takesFocus = true;
+    }
+    if (control.kind == ControlKind::Choice) {
+        style.takesFocus = true; // the arrow keys change its choice
     }
     return style;
 }

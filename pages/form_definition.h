@@ -27,6 +27,7 @@ enum class ControlKind : std::uint8_t {
     Button,
     CheckBox,
     Drawing, // shows a figure page logic hands it (figure.h)
+    Choice,  // a drop-down list of the items page logic hands it; its text is its name
 };
 
 // Looks of labels (L1..L6) and edit boxes (E1..E4 inputs, O1..O6 outputs); Custom takes its
@@ -167,11 +168,12 @@ const LookStyle& lookStyle(Look look);
 
 // The style the control is drawn with: its look, refined by the control's own fields
 // (alignment and wrap always come from the control; colour, background, font from it when
-// the look is Custom). Section tables are sunken, white, editable by nobody and take the focus.
+// the look is Custom). Section tables are sunken, white, editable by nobody and take the focus;
+// choice controls take it too.
 LookStyle effectiveStyle(const ControlDef& control);
 
 // Whether the control can hold the keyboard focus (inputs, the amount in capitals, section
-// tables).
+// tables, choice controls).
 bool takesFocus(const ControlDef& control);
 
 // The tab page a control lies on, through any group box; tabControl is empty for the window.

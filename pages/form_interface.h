@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,13 @@ class FormInterface {
     virtual void showRows(ControlName /*list*/, const RowTable& /*rows*/, int /*selectedRow*/) {}
     // A drawing control shows this figure from now on (an empty one: nothing).
     virtual void showFigure(ControlName /*drawing*/, const Figure& /*figure*/) {}
+    // A choice control (ControlKind::Choice) offers these items from now on, that one chosen
+    // (-1: none, as is an index past the items). Raises nothing: only the user's choice does.
+    virtual void showChoices(ControlName /*choice*/, std::span<const std::string> /*items*/,
+                             int /*chosen*/) {}
+    // The index of the item the choice control shows chosen; -1 when none or for another
+    // control.
+    virtual int chosenItem(ControlName /*choice*/) const { return -1; }
 
     // The quote list the window keeps; nullptr for a form without one.
     virtual QuoteBook* quoteBook() { return nullptr; }

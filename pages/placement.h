@@ -53,8 +53,8 @@ Rect clientArea(const Rect& outer, int frameWidth, int frameHeight, const Rect& 
 // control of the window itself.
 std::string_view pageTitleOf(std::string_view control);
 
-// What a list view or drawing is called for a screen reader: its own text where the definition
-// gives one (a page with several), else the title of its page.
+// What a list view, drawing or choice control is called for a screen reader: its own text where the
+// definition gives one (a page with several), else the title of its page.
 std::string_view viewNameOf(const ControlDef& control);
 
 // One box's caption, through a CaptionIndex of its own.

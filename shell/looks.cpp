@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,8 @@ void applyLook(QWidget& widget, const ControlDef& control, const HandbookFace& f
     } else if (qobject_cast<QPushButton*>(&widget) != nullptr ||
                qobject_cast<QCheckBox*>(&widget) != nullptr) {
         widget.setFocusPolicy(Qt::ClickFocus); // never reached by Tab or Enter
+    } else if (qobject_cast<QComboBox*>(&widget) != nullptr) {
+        widget.setFocusPolicy(Qt::StrongFocus); // a click focuses it, the arrows then choose
     }
 }
 

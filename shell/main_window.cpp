@@ -21,6 +21,7 @@
 #include "sections/section_tables.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,8 @@ QWidget* createControl(const ControlDef& control, const HandbookFace& face,
         return new QPushButton(displayText(control.text), parent);
     case ControlKind::CheckBox:
         return new QCheckBox(displayText(control.text), parent);
+    case ControlKind::Choice:
+        return new QComboBox(parent); // its items come from page logic
     }
     return new QWidget(parent);
 }
@@ -241,7 +244,8 @@ template <typename Wanted> void MainWindow::build(Wanted wanted) {
                 built.widget->setAccessibleName(toQt(captionName(caption->text)));
             }
         } else if (built.definition->kind == ControlKind::ListView ||
-                   built.definition->kind == ControlKind::Drawing) {
+                   built.definition->kind == ControlKind::Drawing ||
+                   built.definition->kind == ControlKind::Choice) {
             built.widget->setAccessibleName(toQt(viewNameOf(*built.definition)));
         }
         if (onBuilt) {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,6 +150,16 @@ void QtForm::bind(const ControlDef& control, QWidget& widget) {
         }
         break;
     }
+    case ControlKind::Choice:
+        // activated is the user's own choice: an item of the list clicked, an arrow key, the
+        // wheel; items shown by page logic are shown silently.
+        connect(static_cast<QComboBox*>(&widget), &QComboBox::activated, this,
+                [this, name](int index) {
+                    int& shown = chosen_.try_emplace(std::string(name), -1).first->second;
+                    const int before = std::exchange(shown, index);
+                    events_.userChose(*this, name, before);
+                });
+        break;
     case ControlKind::Button: {
         auto& button = static_cast<QPushButton&>(widget);
         connect(&button, &QPushButton::clicked, this,
@@ -279,6 +290,38 @@ void QtForm::showFigure(ControlName drawing, const Figure& figure) {
     if (auto* view = dynamic_cast<FigureView*>(builtControl(drawing))) {
         view->showFigure(figure);
     }
+}
+
+void QtForm::showChoices(ControlName choice, std::span<const std::string> items, int chosen) {
+    auto* combo = qobject_cast<QComboBox*>(builtControl(choice));
+    if (combo == nullptr) {
+        return;
+    }
+    const int shown = chosen >= 0 && std::size_t(chosen) < items.size() ? chosen : -1;
+    {
+        const QSignalBlocker silent(combo);
+        combo->clear();
+        for (const std::string& item : items) {
+            combo->addItem(toQt(item));
+        }
+        combo->setCurrentIndex(shown);
+    }
+    chosen_[std::string(choice)] = shown;
+}
+
+int QtForm::chosenItem(ControlName choice) const {
+    const auto* combo = qobject_cast<const QComboBox*>(window_.control(choice));
+    return combo != nullptr ? combo->currentIndex() : -1;
+}
+
+std::vector<std::string> QtForm::choicesOf(ControlName choice) const {
+    std::vector<std::string> items;
+    if (const auto* combo = qobject_cast<const QComboBox*>(window_.control(choice))) {
+        for (int index = 0; index < combo->count(); ++index) {
+            items.push_back(toUtf8(combo->itemText(index)));
+        }
+    }
+    return items;
 }
 
 void QtForm::setTextColour(ControlName label, std::uint32_t rgb) {

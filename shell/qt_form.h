@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QSystemTrayIcon;
@@ -80,6 +81,10 @@ class QtForm final : public QObject, public FormInterface {
     void setTabTitle(ControlName tabControl, int page, std::string_view title) override;
     void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
     void showFigure(ControlName drawing, const Figure& figure) override;
+    void showChoices(ControlName choice, std::span<const std::string> items, int chosen) override;
+    int chosenItem(ControlName choice) const override;
+    // The items a choice control offers, as shown; for tests.
+    std::vector<std::string> choicesOf(ControlName choice) const;
     // The tip's text as shown, whether a control takes clicks, and a table's rows; for tests.
     std::string tipOf(ControlName control) const;
     // A label's text and a tab's title as shown; empty for a control not built.
@@ -140,6 +145,9 @@ class QtForm final : public QObject, public FormInterface {
     std::map<const QObject*, const ControlDef*> definitions_; // definitions live for the program
     std::set<const QObject*> surfaces_; // the window's own surface: see addSurface
     std::set<const QWidget*> refused_;  // inputs shown as refused
+    // Each choice control's item as last shown or chosen, to tell the user's change of it from
+    // the same item chosen again.
+    std::map<std::string, int, std::less<>> chosen_;
     // Tab titles as page logic last set them, also for tab controls not built yet.
     std::map<std::pair<std::string, int>, QString> tabTitles_;
 };

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace steel::win32 {
 
@@ -231,6 +232,9 @@ void Win32Form::buildStep(BuildStep step) {
         }
         if (control.definition->rows == ListRows::Provided) {
             showKeptRows(control, true);
+        }
+        if (control.definition->kind == ControlKind::Choice) {
+            showKeptChoices(control);
         }
     }
     captions_.fitShown(window_, built_, showCurrentPages(built_));
@@ -481,6 +485,10 @@ bool Win32Form::handleClickable(const BuiltControl& control, UINT message, LPARA
 
 void Win32Form::handleCommand(WPARAM wParam, LPARAM lParam) {
     const BuiltControl* control = built_.find(reinterpret_cast<HWND>(lParam));
+    if (control != nullptr && control->definition->kind == ControlKind::Choice) {
+        handleChoiceCommand(*control, HIWORD(wParam));
+        return;
+    }
     if (control == nullptr || control->definition->kind != ControlKind::EditBox) {
         return;
     }
@@ -495,6 +503,22 @@ void Win32Form::handleCommand(WPARAM wParam, LPARAM lParam) {
         break;
     default:
         break;
+    }
+}
+
+// A choice the user made (an arrow key, a typed letter, an item of the dropped list) changes
+// the selection; those page logic shows are silent (CB_SETCURSEL notifies nothing). In a
+// dropped list the arrows only move through the items: the choice is made as it closes, so
+// Chosen is raised once, whichever of the two notifications comes first.
+void Win32Form::handleChoiceCommand(const BuiltControl& choice, WORD code) {
+    const ControlName name = choice.definition->name;
+    const bool dropped = SendMessageW(choice.handle, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    if (code == CBN_CLOSEUP || (code == CBN_SELCHANGE && !dropped)) {
+        int& kept = choices_[name].chosen;
+        const int before = std::exchange(kept, chosenItem(name));
+        events_.userChose(*this, name, before);
+    } else if (code == CBN_SETFOCUS) {
+        events_.userMovedFocus(*this, name);
     }
 }
 
@@ -633,6 +657,12 @@ bool Win32Form::handleKey(const MSG& message) {
         return false;
     }
     if (GetKeyState(VK_MENU) < 0) {
+        return false;
+    }
+    // A dropped list takes its own keys: Enter and Esc close it, Tab chooses.
+    if (const BuiltControl* choice = built_.find(message.hwnd);
+        choice != nullptr && choice->definition->kind == ControlKind::Choice &&
+        SendMessageW(message.hwnd, CB_GETDROPPEDSTATE, 0, 0) != FALSE) {
         return false;
     }
     if (GetKeyState(VK_CONTROL) < 0) {

@@ -22,9 +22,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace steel::win32 {
 
@@ -76,6 +78,10 @@ class Win32Form final : public FormInterface {
     void setTabTitle(ControlName tabControl, int page, std::string_view title) override;
     void showRows(ControlName list, const RowTable& rows, int selectedRow) override;
     void showFigure(ControlName drawing, const Figure& figure) override;
+    void showChoices(ControlName choice, std::span<const std::string> items, int chosen) override;
+    int chosenItem(ControlName choice) const override;
+    // The items a choice control offers, as shown.
+    std::vector<std::string> choicesOf(ControlName choice) const;
     QuoteBook* quoteBook() override { return book_; }
     void quoteRowsChanged(ControlName list, int selectedRow) override;
     Exported exportFile(std::string_view suggestedName, std::string_view bytes) override;
@@ -116,6 +122,8 @@ class Win32Form final : public FormInterface {
     void paintDrawing(const BuiltControl& control);
     LRESULT handleListKey(const BuiltControl& list, WPARAM key, LPARAM lParam);
     void showKeptRows(const BuiltControl& list, bool newColumns);
+    void showKeptChoices(const BuiltControl& choice);
+    void handleChoiceCommand(const BuiltControl& choice, WORD code);
     const RowTable* providedRowsOf(ControlName list) const;
     bool handleClickable(const BuiltControl& control, UINT message, LPARAM lParam);
     void handleCommand(WPARAM wParam, LPARAM lParam);
@@ -170,6 +178,14 @@ class Win32Form final : public FormInterface {
     };
     std::unordered_map<std::string_view, ProvidedRows> providedRows_;
     std::unordered_map<std::string_view, Figure> figures_;
+    // The items page logic handed each choice control and the one chosen since (by page logic
+    // or the user), by control name: what a control built later shows, and the choice the
+    // user's next one is compared with.
+    struct KeptChoices {
+        std::vector<std::string> items;
+        int chosen = -1;
+    };
+    std::unordered_map<std::string_view, KeptChoices> choices_;
 };
 
 } // namespace steel::win32

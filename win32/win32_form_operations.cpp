@@ -249,6 +249,56 @@ void Win32Form::showFigure(ControlName drawing, const Figure& figure) {
     }
 }
 
+void Win32Form::showChoices(ControlName choice, std::span<const std::string> items, int chosen) {
+    const ControlDef* definition = findControl(choice);
+    if (definition == nullptr || definition->kind != ControlKind::Choice) {
+        return;
+    }
+    KeptChoices& kept = choices_[definition->name];
+    kept.items.assign(items.begin(), items.end());
+    kept.chosen = chosen >= 0 && std::size_t(chosen) < items.size() ? chosen : -1;
+    if (const BuiltControl* built = built_.find(choice)) {
+        showKeptChoices(*built);
+    }
+}
+
+void Win32Form::showKeptChoices(const BuiltControl& choice) {
+    const auto kept = choices_.find(choice.definition->name);
+    if (kept == choices_.end()) {
+        return;
+    }
+    SendMessageW(choice.handle, CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : kept->second.items) {
+        const std::wstring text = toWide(item);
+        SendMessageW(choice.handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    SendMessageW(choice.handle, CB_SETCURSEL, static_cast<WPARAM>(kept->second.chosen), 0);
+}
+
+int Win32Form::chosenItem(ControlName choice) const {
+    const BuiltControl* built = built_.find(choice);
+    if (built == nullptr || built->definition->kind != ControlKind::Choice) {
+        const auto kept = choices_.find(choice);
+        return kept != choices_.end() ? kept->second.chosen : -1;
+    }
+    const auto chosen = SendMessageW(built->handle, CB_GETCURSEL, 0, 0);
+    return chosen == CB_ERR ? -1 : static_cast<int>(chosen);
+}
+
+std::vector<std::string> Win32Form::choicesOf(ControlName choice) const {
+    std::vector<std::string> items;
+    const HWND handle = handleOf(choice);
+    const auto count = handle != nullptr ? SendMessageW(handle, CB_GETCOUNT, 0, 0) : 0;
+    for (LRESULT index = 0; index < count; ++index) {
+        std::wstring text(
+            static_cast<std::size_t>(SendMessageW(handle, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(handle, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+        items.push_back(toUtf8(text));
+    }
+    return items;
+}
+
 std::string Win32Form::tabTitle(ControlName tabControl, int page) const {
     const HWND handle = handleOf(tabControl);
     if (handle == nullptr) {

@@ -90,6 +90,8 @@ WindowKind windowKind(const ControlDef& control, const LookStyle& style) {
     case ControlKind::Drawing:
         // Painted whole by the window (figure_painter.h); it takes no click, as it answers none.
         return {WC_STATICW, SS_LEFT, 0};
+    case ControlKind::Choice:
+        return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
     }
     return {WC_STATICW, 0, 0};
 }
@@ -110,12 +112,18 @@ POINT originOf(std::string_view parent) {
     return origin;
 }
 
-// The control's rectangle in the window's client area, scaled to the screen.
+// How far a choice control's list drops below it, at 96 dpi: every material's item.
+constexpr int kChoiceListHeight = 300;
+
+// The control's rectangle in the window's client area, scaled to the screen. A choice
+// control's window holds its dropped list too: the box itself is as high as its font makes it.
 RECT scaledRect(const ControlDef& control, DpiScale scale) {
     const POINT origin = originOf(control.parent);
     const int left = scale(origin.x + control.rect.left);
     const int top = scale(origin.y + control.rect.top);
-    return {left, top, left + scale(control.rect.width), top + scale(control.rect.height)};
+    const int height =
+        control.rect.height + (control.kind == ControlKind::Choice ? kChoiceListHeight : 0);
+    return {left, top, left + scale(control.rect.width), top + scale(height)};
 }
 
 // The columns' widths in px at 96 dpi: a section table's or the quote list's; none for a list
@@ -190,8 +198,9 @@ HWND createControl(HWND window, const ControlDef& control, const LookStyle& styl
                    DpiScale scale) {
     const WindowKind kind = windowKind(control, style);
     const RECT at = scaledRect(control, scale);
-    const bool captioned =
-        control.kind != ControlKind::TabControl && control.kind != ControlKind::ListView;
+    const bool captioned = control.kind != ControlKind::TabControl &&
+                           control.kind != ControlKind::ListView &&
+                           control.kind != ControlKind::Choice;
     const std::wstring text = captioned ? toWide(control.text) : std::wstring{};
     return CreateWindowExW(
         kind.exStyle, kind.className, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | kind.style,

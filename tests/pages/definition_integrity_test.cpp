@@ -43,7 +43,7 @@ struct EventSource {
 const std::vector<EventSource>& eventSources() {
     using enum ControlKind;
     static const std::vector<EventSource> sources{
-        {Event::FocusGained, {EditBox, ListView}, {}},
+        {Event::FocusGained, {EditBox, ListView, Choice}, {}},
         {Event::TextChanged, {EditBox}, {}},
         {Event::RowClicked, {ListView}, {}},
         {Event::TabClicked, {TabControl}, {}},
@@ -55,6 +55,7 @@ const std::vector<EventSource>& eventSources() {
         {Event::TrayDoubleClicked, {}, {kMainWindow}},
         {Event::TrayContextMenu, {}, {kMainWindow}},
         {Event::MenuChosen, {}, {kMenuClose, kMenuOpen}},
+        {Event::Chosen, {Choice}, {}},
     };
     return sources;
 }
@@ -69,7 +70,7 @@ TEST(DefinitionIntegrity, EveryEventHasItsSources) {
     for (const EventSource& source : eventSources()) {
         covered.insert(source.event);
     }
-    EXPECT_EQ(covered.size(), std::size_t(Event::MenuChosen) + 1);
+    EXPECT_EQ(covered.size(), std::size_t(Event::Chosen) + 1);
 }
 
 TEST(DefinitionIntegrity, EveryBindingNamesAControlOfTheKindItsEventComesFrom) {

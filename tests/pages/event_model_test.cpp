@@ -15,11 +15,11 @@
 namespace steel {
 namespace {
 
-TEST(EventModel, OnlyEditBoxesAndTablesTakeTheFocus) {
+TEST(EventModel, OnlyEditBoxesTablesAndChoicesTakeTheFocus) {
     const std::pair<std::string_view, bool> cases[] = {
-        {"编辑框1", true},  {"编辑框5", true},    {"超级列表框1", true},
-        {"选择夹1", false}, {"按钮_复制", false}, {"选择框1", false},
-        {"标签37", false},  {"编辑框999", false}, {"", false}};
+        {"编辑框1", true},    {"编辑框5", true},    {"超级列表框1", true}, {"组合框1", true},
+        {"选择夹1", false},   {"按钮_复制", false}, {"选择框1", false},    {"标签37", false},
+        {"编辑框999", false}, {"", false}};
     for (const auto& [control, takes] : cases) {
         EXPECT_EQ(takesFocus(control), takes) << control;
     }

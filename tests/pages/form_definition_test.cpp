@@ -52,7 +52,8 @@ TEST(FormDefinition, RolesMatchLooksAndFocus) {
             EXPECT_EQ(effectiveStyle(control).readOnly, isOutput);
         } else {
             EXPECT_EQ(control.role, Role::None);
-            EXPECT_EQ(takesFocus(control), control.kind == ControlKind::ListView);
+            EXPECT_EQ(takesFocus(control),
+                      control.kind == ControlKind::ListView || control.kind == ControlKind::Choice);
         }
     }
 }

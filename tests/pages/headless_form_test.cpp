@@ -2,11 +2,14 @@
 // operation and user action raises, in which order, and how deep they nest.
 #include "tests/support/headless_form.h"
 
+#include "pages/controls.h"
+
 #include "number/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -216,6 +219,44 @@ TEST_F(FormEvents, ArrowKeysMoveTheRowSilently) {
         form.pressArrow("超级列表框6", s.step);
         EXPECT_EQ(form.currentItem("超级列表框6"), s.expected);
     }
+    EXPECT_TRUE(take().empty());
+}
+
+// Items shown by page logic raise nothing; the user's choice of another item raises Chosen once,
+// after the focus moved to the control, with the new item already chosen; the same item chosen
+// again raises nothing. The arrow keys move the choice within its items.
+TEST_F(FormEvents, ChoosingAnotherItemRaisesChosenOnce) {
+    const std::string items[] = {"碳钢 7.85", "不锈钢 304/304L 7.93", "铝 6061 2.70"};
+    int chosenSeen = -2;
+    on(control::material, Event::Chosen,
+       [&](FormInterface& f) { chosenSeen = f.chosenItem(control::material); });
+    form.showChoices(control::material, items, 0);
+    EXPECT_EQ(form.choicesOf(control::material),
+              std::vector<std::string>(std::begin(items), std::end(items)));
+    EXPECT_EQ(form.chosenItem(control::material), 0);
+    EXPECT_TRUE(take().empty());
+
+    form.chooseItem(control::material, 1);
+    EXPECT_EQ(chosenSeen, 1);
+    EXPECT_EQ(form.focusedControl(), control::material);
+    EXPECT_EQ(take(), (std::vector<Raised>{{std::string(control::material), Event::FocusGained, 1},
+                                           {std::string(control::material), Event::Chosen, 1}}));
+    form.chooseItem(control::material, 1);
+    form.chooseItem(control::material, 3); // no such item
+    EXPECT_TRUE(take().empty());
+
+    const struct {
+        int step, expected;
+        bool raised;
+    } arrows[] = {{1, 2, true}, {1, 2, false}, {-5, 0, true}, {-1, 0, false}};
+    for (const auto& arrow : arrows) {
+        form.pressArrow(control::material, arrow.step);
+        EXPECT_EQ(form.chosenItem(control::material), arrow.expected) << arrow.step;
+        EXPECT_EQ(take().size(), arrow.raised ? 1u : 0u) << arrow.step;
+    }
+    form.showChoices(control::material, items, 7); // past the items: none chosen
+    EXPECT_EQ(form.chosenItem(control::material), -1);
+    EXPECT_EQ(form.chosenItem("编辑框1"), -1);
     EXPECT_TRUE(take().empty());
 }
 

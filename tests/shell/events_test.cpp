@@ -2,9 +2,11 @@
 // real Qt mouse and key events; focus moves Qt makes on its own raise nothing.
 #include "tests/support/window_driver.h"
 
+#include "pages/controls.h"
 #include "pages/form_definition.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,8 @@ struct Recorder {
             return "clicked " + name;
         case Event::LeftPressed:
             return "pressed " + name;
+        case Event::Chosen:
+            return "chosen " + name + " " + std::to_string(form.chosenItem(control));
         default:
             return "other " + name;
         }
@@ -93,6 +97,34 @@ TEST_F(Events, OnlyEditBoxesAndTablesTakeTheFocus) {
     form.setFocus("超级列表框1");
     EXPECT_EQ(recorder.log, Log{"focus 超级列表框1"});
     EXPECT_TRUE(form.hasFocus("超级列表框1"));
+}
+
+// Items page logic shows raise nothing; another item chosen in the list or with an arrow key
+// raises Chosen once, the same item again nothing. A screen reader names it by its definition.
+TEST_F(Events, AChoiceRaisesChosenOnceForAnotherItemByItsListOrItsArrows) {
+    auto* combo = driver.control<QComboBox>(control::material);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->accessibleName(), QString::fromUtf8("材质"));
+    const std::vector<std::string> items{"碳钢 7.85", "不锈钢 304/304L 7.93", "铝 6061 2.70"};
+    form.showChoices(control::material, items, 0);
+    EXPECT_EQ(form.choicesOf(control::material), items);
+    EXPECT_EQ(form.chosenItem(control::material), 0);
+    EXPECT_TRUE(recorder.log.empty());
+
+    driver.chooseItem(control::material, 2);
+    EXPECT_EQ(recorder.log, (Log{"focus 组合框1", "chosen 组合框1 2"}));
+    EXPECT_TRUE(form.hasFocus(control::material));
+    recorder.log.clear();
+    driver.chooseItem(control::material, 2);
+    driver.pressArrow(control::material, 1); // the last item already
+    EXPECT_TRUE(recorder.log.empty());
+    driver.pressArrow(control::material, -2);
+    driver.pressArrow(control::material, -1);
+    EXPECT_EQ(recorder.log, (Log{"chosen 组合框1 1", "chosen 组合框1 0"}));
+    recorder.log.clear();
+    form.showChoices(control::material, items, 1);
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8("不锈钢 304/304L 7.93"));
+    EXPECT_TRUE(recorder.log.empty());
 }
 
 TEST_F(Events, EveryUserEditIsOneTextChange) {

@@ -33,6 +33,9 @@ HeadlessForm::HeadlessForm(EventRoute route) : events_(std::move(route)) {
         case ControlKind::CheckBox:
             checked_[name] = false;
             break;
+        case ControlKind::Choice:
+            choices_[name] = {};
+            break;
         default:
             break;
         }
@@ -169,6 +172,25 @@ void HeadlessForm::showRows(ControlName list, const RowTable& rows, int selected
 
 void HeadlessForm::showFigure(ControlName drawing, const Figure& figure) {
     figures_[std::string(drawing)] = figure;
+}
+
+void HeadlessForm::showChoices(ControlName choice, std::span<const std::string> items, int chosen) {
+    const auto found = choices_.find(choice);
+    if (found == choices_.end()) {
+        return;
+    }
+    found->second.items.assign(items.begin(), items.end());
+    found->second.chosen = chosen >= 0 && std::size_t(chosen) < items.size() ? chosen : -1;
+}
+
+int HeadlessForm::chosenItem(ControlName choice) const {
+    const auto found = choices_.find(choice);
+    return found == choices_.end() ? -1 : found->second.chosen;
+}
+
+std::vector<std::string> HeadlessForm::choicesOf(ControlName choice) const {
+    const auto found = choices_.find(choice);
+    return found == choices_.end() ? std::vector<std::string>{} : found->second.items;
 }
 
 const Figure& HeadlessForm::figureOf(ControlName drawing) const {

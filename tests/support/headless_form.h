@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,8 +71,13 @@ class HeadlessForm final : public FormInterface {
     void pressBackspace();                // deletes the selection or the character before the caret
     void clickField(ControlName box);     // focus first, then the caret to the end
     void clickRow(ControlName table, int row); // a row outside the table clicks the empty part
-    // Moves the selection; raises nothing, but RowClicked on a list of provided rows.
+    // Moves the selection; raises nothing, but RowClicked on a list of provided rows. On a
+    // choice control, moves its choice as its arrow keys do (clamped to its items), raising
+    // Chosen where the choice changed.
     void pressArrow(ControlName table, int step);
+    // A click on a choice control (which takes the focus) and on an item of its list; Chosen
+    // where the item is another than the one chosen. An index past the items chooses nothing.
+    void chooseItem(ControlName choice, int index);
     void clickTab(ControlName tabControl, int page); // page out of range: nothing
     void pressTab();
     void pressShiftTab();
@@ -121,6 +127,10 @@ class HeadlessForm final : public FormInterface {
     void showFigure(ControlName drawing, const Figure& figure) override;
     const Figure& figureOf(ControlName drawing) const;
     const RowTable& rowsOf(ControlName list) const;
+    // Items a choice control offers, as page logic last showed them; the chosen one's index.
+    void showChoices(ControlName choice, std::span<const std::string> items, int chosen) override;
+    int chosenItem(ControlName choice) const override;
+    std::vector<std::string> choicesOf(ControlName choice) const;
     // Recorded instead of asking for a file or showing a preview. The user picks the offered
     // name in kExportFolder, unless the test has the user cancel or the writing fail.
     static constexpr std::string_view kExportFolder = "/home/salesperson/Documents/";
@@ -181,12 +191,19 @@ class HeadlessForm final : public FormInterface {
     void replaceSelection(EditState& box, std::string_view text);
     void pressFocusKey(FocusKey key) { events_.pressFocusKey(*this, focus_, key); }
     void changeWindowState(int state);
+    void changeChoice(ControlName choice, int index);
+
+    struct ChoiceState {
+        std::vector<std::string> items;
+        int chosen = -1;
+    };
 
     EventModel events_;
     std::map<std::string, EditState, std::less<>> edits_;
     std::map<std::string, int, std::less<>> selectedRows_;
     std::map<std::string, RowTable, std::less<>> providedRows_;
     std::map<std::string, Figure, std::less<>> figures_;
+    std::map<std::string, ChoiceState, std::less<>> choices_;
     std::map<std::string, int, std::less<>> currentTabs_;
     std::map<std::string, std::uint32_t, std::less<>> labelColours_;
     std::map<std::string, bool, std::less<>> checked_;

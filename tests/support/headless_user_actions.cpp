@@ -82,7 +82,31 @@ void HeadlessForm::clickRow(ControlName table, int row) {
     raise(table, Event::RowClicked);
 }
 
+void HeadlessForm::changeChoice(ControlName choice, int index) {
+    const auto found = choices_.find(choice);
+    const int before = found->second.chosen;
+    found->second.chosen = index;
+    events_.userChose(*this, choice, before);
+}
+
+void HeadlessForm::chooseItem(ControlName choice, int index) {
+    const auto found = choices_.find(choice);
+    if (found == choices_.end() || index < 0 || std::size_t(index) >= found->second.items.size()) {
+        return;
+    }
+    setFocus(choice);
+    changeChoice(choice, index);
+}
+
 void HeadlessForm::pressArrow(ControlName table, int step) {
+    if (const auto choice = choices_.find(table); choice != choices_.end()) {
+        const auto items = static_cast<long long>(choice->second.items.size());
+        if (items > 0) {
+            const long long moved = static_cast<long long>(choice->second.chosen) + step;
+            changeChoice(table, static_cast<int>(std::clamp(moved, 0LL, items - 1)));
+        }
+        return;
+    }
     const auto found = selectedRows_.find(table);
     const int rows = rowCount(table);
     if (found == selectedRows_.end() || rows == 0) {

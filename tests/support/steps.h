@@ -27,7 +27,8 @@ struct Step {
         Backspace,       //
         Field,           // click an edit box right of its text
         Row,             // click a table row; a row outside the table clicks its empty part
-        Arrow,           // arrow keys in the focused table
+        Arrow,           // arrow keys in the focused table or choice control
+        Choose,          // click a choice control, then an item of its list
         Tab,             // click a page's tab
         Key,             // Tab, Shift+Tab or Enter
         Button,          // click a button
@@ -81,6 +82,9 @@ inline Step clickRow(ControlName table, int row) {
 }
 inline Step arrow(ControlName table, int step) {
     return {Step::Arrow, table, step};
+}
+inline Step choose(ControlName choice, int item) {
+    return {Step::Choose, choice, item};
 }
 inline Step clickTab(ControlName tabControl, int page) {
     return {Step::Tab, tabControl, page};
@@ -144,6 +148,9 @@ template <typename Driver> void play(Driver& driver, const Step& step) {
         break;
     case Step::Arrow:
         driver.pressArrow(step.control, step.number);
+        break;
+    case Step::Choose:
+        driver.chooseItem(step.control, step.number);
         break;
     case Step::Tab:
         driver.clickTab(step.control, step.number);
@@ -214,6 +221,8 @@ inline std::string describe(const Step& step) {
         return "click row " + std::to_string(step.number) + " of " + control;
     case Step::Arrow:
         return std::string(step.number > 0 ? "Down" : "Up") + " in " + control;
+    case Step::Choose:
+        return "choose item " + std::to_string(step.number) + " of " + control;
     case Step::Tab:
         return "click tab " + std::to_string(step.number) + " of " + control;
     case Step::Key: {

@@ -17,8 +17,10 @@
 #include "tests/support/key_names.h"
 #include "tests/support/qt_waits.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,7 +209,25 @@ class WindowDriver {
         }
     }
     void pressCtrl(char letter) { press(Qt::Key(Qt::Key_A + (letter - 'A')), Qt::ControlModifier); }
-    // Up (a negative step) or Down, once per row, to the table that holds the focus.
+    // A click on a choice control, which opens its list; the item made current in the list, as
+    // the pointer over it makes it, and chosen with Enter. (A release on the item right after
+    // the list opened would be taken for the end of the opening click.) An index past the
+    // items: nothing.
+    void chooseItem(std::string_view choice, int index) {
+        auto* combo = control<QComboBox>(choice);
+        if (combo == nullptr || index < 0 || index >= combo->count()) {
+            return;
+        }
+        click(*combo, combo->rect().center());
+        QAbstractItemView* list = combo->view();
+        if (!waitUntil([list] { return list->isVisible(); })) {
+            ADD_FAILURE() << "the list of " << choice << " did not open";
+            return;
+        }
+        list->setCurrentIndex(list->model()->index(index, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    // Up (a negative step) or Down, once per row, to the table or choice that holds the focus.
     void pressArrow(std::string_view table, int step) {
         EXPECT_EQ(form.focusedControl(), table) << "arrows go to the focus";
         for (int i = 0; i < std::abs(step); ++i) {

@@ -220,7 +220,22 @@ class Win32Driver {
         key(virtualKey, name == kCtrlShiftTab, true);
     }
     void pressCtrl(char letter) { key(static_cast<WORD>(letter), false, true); }
-    // Up (a negative step) or Down, once per row, to the table that holds the focus.
+    // A click on a choice control, which drops its list; the item reached with the arrow keys
+    // in the list and chosen with Enter, which closes it. An index past the items: nothing.
+    void chooseItem(std::string_view choice, int index) {
+        const HWND combo = control(choice);
+        if (combo == nullptr || index < 0 || index >= SendMessageW(combo, CB_GETCOUNT, 0, 0)) {
+            return;
+        }
+        clickControl(choice);
+        EXPECT_NE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE) << "its list is closed";
+        const auto from = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+        for (int at = from; at != index; at += index > at ? 1 : -1) {
+            key(index > at ? VK_DOWN : VK_UP);
+        }
+        key(VK_RETURN);
+    }
+    // Up (a negative step) or Down, once per row, to the table or choice that holds the focus.
     void pressArrow(std::string_view table, int step) {
         EXPECT_EQ(form.focusedControl(), table) << "arrows go to the focus";
         for (int i = 0; i < std::abs(step); ++i) {
