@@ -277,6 +277,10 @@ std::string_view unitText(PriceUnit unit) {
     return "";
 }
 
+std::string_view perUnitText(PriceUnit unit) {
+    return unitText(unit).substr(std::string_view("元").size());
+}
+
 TaxSplit splitTax(std::int64_t amount, TaxRule rule) {
     constexpr std::int64_t kWhole = 10'000; // 100 % in hundredths of a percent
     switch (rule.basis) {

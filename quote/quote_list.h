@@ -102,6 +102,7 @@ enum class Refusal {
     TaxRateUnreadable,
     TaxRateTooFine,
 };
+inline constexpr Refusal kLastRefusal = Refusal::TaxRateTooFine;
 
 std::string_view refusalText(Refusal refusal);
 
@@ -111,6 +112,8 @@ inline constexpr std::array kPriceUnits{PriceUnit::PerTonne, PriceUnit::PerPiece
                                         PriceUnit::PerMetre};
 // "元/吨", "元/支", "元/米".
 std::string_view unitText(PriceUnit unit);
+// What a price in yuan is per, as the trade writes it after the figure: "/吨", "/支", "/米".
+std::string_view perUnitText(PriceUnit unit);
 
 // What a calculating page hands over, as its fields show it.
 struct Piece {

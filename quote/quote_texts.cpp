@@ -67,13 +67,17 @@ std::string capitalsText(std::int64_t fen) {
     return amountToCapitals(static_cast<double>(fen) / 100.0);
 }
 
-std::string taxRateText(std::int64_t rate) {
+std::string taxRateNumber(std::int64_t rate) {
     std::string text = writeFixed(rate, 2);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) {
         text.pop_back();
     }
-    return text + "%";
+    return text;
+}
+
+std::string taxRateText(std::int64_t rate) {
+    return taxRateNumber(rate) + "%";
 }
 
 std::string_view columnTitle(const QuoteList& list, std::size_t column) {
@@ -102,7 +106,7 @@ std::string cellText(const Row& row, std::size_t column, bool nameEveryUnit) {
             return std::string(kUnpricedCell);
         }
         if (nameEveryUnit || row.unit != PriceUnit::PerTonne) {
-            return yuanText(row.price).append(" ").append(unitText(row.unit));
+            return yuanText(row.price).append(perUnitText(row.unit));
         }
         return yuanText(row.price);
     case 6:

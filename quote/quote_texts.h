@@ -28,12 +28,13 @@ std::string kilogramsText(std::int64_t weight); // 0.01 kg -> "1234.50"
 std::string tonnesText(std::int64_t weight);    // 0.01 kg -> "1.235" (halves away from zero)
 std::string yuanText(std::int64_t fen);         // fen -> "4752.83"
 std::string capitalsText(std::int64_t fen); // fen -> "肆仟柒佰伍拾贰元捌角叁分", "溢出"
-std::string taxRateText(std::int64_t rate); // hundredths of a percent -> "13%", "6.5%"
+std::string taxRateNumber(std::int64_t rate); // hundredths of a percent -> "13", "6.5"
+std::string taxRateText(std::int64_t rate);   // hundredths of a percent -> "13%", "6.5%"
 
 inline constexpr std::size_t kPriceColumn = 5;
 // The price column's title in a list with a row priced in another unit than the tonne, where
-// every price names its unit ("3850.00 元/吨", "12.50 元/米").
-inline constexpr std::string_view kPriceTitleOfUnits = "单价";
+// every price names what it is per ("3850.00/吨", "12.50/米", as the trade writes 3850/吨).
+inline constexpr std::string_view kPriceTitleOfUnits = "单价(元)";
 
 // The title of a column of the list: kColumnTitles, the price's as above.
 std::string_view columnTitle(const QuoteList& list, std::size_t column);
@@ -41,10 +42,11 @@ std::string_view columnTitle(const QuoteList& list, std::size_t column);
 // One cell of a row, `column` in the order of kColumnTitles (a view asks for the cell it
 // draws); empty past the last column. A row with no price says 未定价 under the price and has
 // no amount, so that it never reads as a piece given away. The product names a material other
-// than carbon steel: "中厚板 (不锈钢 304/304L)". A price names its unit when it is not per
-// tonne, or always when nameEveryUnit.
+// than carbon steel: "中厚板 (不锈钢 304/304L)". A price names what it is per when that is not
+// the tonne ("65.00/支"), or always when nameEveryUnit ("3850.00/吨").
 std::string cellText(const Row& row, std::size_t column, bool nameEveryUnit = false);
-// The cell of a row of the list as the list shows it: every price names its unit when one does.
+// The cell of a row of the list as the list shows it: every price names what it is per when one
+// does.
 std::string listCellText(const QuoteList& list, std::size_t row, std::size_t column);
 // The cells of a row in the order of kColumnTitles.
 std::array<std::string, kColumnCount> rowTexts(const Row& row, bool nameEveryUnit = false);

@@ -294,10 +294,10 @@ TEST(UnitCells, APriceNamesItsUnitWhereAnyRowIsNotPricedPerTonne) {
         std::string price;
         std::string amount;
     } cases[] = {
-        {0, "3850.00 元/吨", "7978.74"},
+        {0, "3850.00/吨", "7978.74"},
         {1, "未定价", ""},
-        {2, "45.50 元/米", "546.00"},
-        {3, "300.00 元/支", "600.00"},
+        {2, "45.50/米", "546.00"},
+        {3, "300.00/支", "600.00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(listCellText(list, c.row, kPriceColumn), c.price) << c.row;
@@ -307,9 +307,9 @@ TEST(UnitCells, APriceNamesItsUnitWhereAnyRowIsNotPricedPerTonne) {
     }
     EXPECT_EQ(listCellText(list, 4, 0), "");
     const QuoteLayout layout = layOutList(list);
-    EXPECT_EQ(layout.columnTitles[kPriceColumn], "单价");
-    EXPECT_EQ(layout.rows[2][kPriceColumn], "45.50 元/米");
-    EXPECT_EQ(layout.rows[0][kPriceColumn], "3850.00 元/吨");
+    EXPECT_EQ(layout.columnTitles[kPriceColumn], "单价(元)");
+    EXPECT_EQ(layout.rows[2][kPriceColumn], "45.50/米");
+    EXPECT_EQ(layout.rows[0][kPriceColumn], "3850.00/吨");
     EXPECT_EQ(layout.totalRow[6], "9124.74");
 
     ASSERT_EQ(list.remove(3), Refusal::None);
@@ -320,7 +320,7 @@ TEST(UnitCells, APriceNamesItsUnitWhereAnyRowIsNotPricedPerTonne) {
 
 TEST(RefusalText, EveryRefusalUpToTheLastHasItsOwnText) {
     std::set<std::string_view> texts;
-    const int last = static_cast<int>(Refusal::TaxRateTooFine);
+    const int last = static_cast<int>(kLastRefusal);
     for (int r = static_cast<int>(Refusal::WeightMissing); r <= last; ++r) {
         const std::string_view text = refusalText(static_cast<Refusal>(r));
         EXPECT_FALSE(text.empty()) << r;
@@ -333,6 +333,9 @@ TEST(UnitText, TheTradesWords) {
     EXPECT_EQ(unitText(PriceUnit::PerTonne), "元/吨");
     EXPECT_EQ(unitText(PriceUnit::PerPiece), "元/支");
     EXPECT_EQ(unitText(PriceUnit::PerMetre), "元/米");
+    EXPECT_EQ(perUnitText(PriceUnit::PerTonne), "/吨");
+    EXPECT_EQ(perUnitText(PriceUnit::PerPiece), "/支");
+    EXPECT_EQ(perUnitText(PriceUnit::PerMetre), "/米");
 }
 
 } // namespace
