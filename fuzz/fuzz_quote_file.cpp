@@ -1,7 +1,8 @@
 // Any bytes read as a saved quote list: either a problem and an empty list, or a list that
-// saves and reads back identically, whose totals are the sums of its rows and whose texts can
-// all be written.
+// saves and reads back identically, whose totals are the sums of its rows, whose tax adds up
+// and whose texts can all be written.
 #include "quote/quote_file.h"
+#include "quote/quote_layout.h"
 #include "quote/quote_texts.h"
 
 #include <algorithm>
@@ -24,8 +25,12 @@ void checkTotals(const steel::quote::QuoteList& list) {
     for (const steel::quote::Row& row : list.rows()) {
         weight += row.weight;
         amount += row.amount;
+        require(row.amount >= 0 && row.amount <= steel::quote::kMaxAmount);
     }
     require(weight == list.totalWeight() && amount == list.totalAmount());
+    const steel::quote::TaxSplit split = list.taxSplit();
+    require(split.withoutTax + split.tax == split.withTax && split.tax >= 0);
+    require(list.tax().used() || split.withTax == amount);
 }
 
 } // namespace
@@ -46,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(writeQuoteFile(again.list) == saved);
     const std::string tsv = listAsTsv(reading.list);
     require(static_cast<std::size_t>(std::count(tsv.begin(), tsv.end(), '\n')) ==
-            reading.list.size() + 4);
+            reading.list.size() + (reading.list.tax().used() ? 8 : 4));
     require(listAsCsv(reading.list).starts_with("\xEF\xBB\xBF"));
     return 0;
 }

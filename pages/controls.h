@@ -213,11 +213,18 @@ inline constexpr Name copyButton = "按钮_复制";
 namespace quotePage {
 inline constexpr Name list = "超级列表框10";
 inline constexpr Name count = "编辑框101";       // the selected row's count
-inline constexpr Name price = "编辑框102";       // the selected row's price, yuan per tonne
+inline constexpr Name price = "编辑框102";       // the selected row's price, in its unit
+inline constexpr Name priceLabel = "标签157";    // the price's caption names that unit
+inline constexpr Name unit = "组合框2";          // the selected row's price unit
 inline constexpr Name priceForAll = "编辑框103"; // applied to every row by its button
+inline constexpr Name taxBasis = "组合框3";      // tax not used, in the prices, or added to them
+inline constexpr Name taxRate = "编辑框120";     // the list's tax rate, in percent
 inline constexpr Name totalKilograms = "编辑框104";
 inline constexpr Name totalTonnes = "编辑框105";
 inline constexpr Name totalYuan = "编辑框106";
+inline constexpr Name totalWithoutTax = "编辑框121"; // empty while tax is not used
+inline constexpr Name totalTax = "编辑框122";
+inline constexpr Name totalWithTax = "编辑框123";
 inline constexpr Name totalCapitals = "编辑框107";
 inline constexpr Name note = "编辑框108";   // refusals, save problems, a damaged or shared file
 inline constexpr Name unpriced = "标签164"; // how many rows have no price yet
@@ -229,7 +236,7 @@ inline constexpr Name exportButton = "按钮6";
 inline constexpr Name printButton = "按钮7";
 inline constexpr Name applyToAllButton = "按钮8";
 // In focus order.
-inline constexpr std::array inputs{count, price, priceForAll};
+inline constexpr std::array inputs{count, price, priceForAll, taxRate};
 } // namespace quotePage
 
 // "型钢查询": a section found by its name as the trade writes it, with every property, a drawing

@@ -27,16 +27,17 @@ constexpr std::array kWeldedPipeFields{weldedPipe::table, weldedPipe::length};
 constexpr std::array kRailFields{rail::table, rail::length};
 constexpr std::array kCSectionFields{cSection::table, cSection::length};
 constexpr std::array kCapitalsFields{capitals::amount, capitals::inCapitals};
+// The tax rate's box last, so the boxes before it keep their places in the cycle.
 constexpr std::array kQuoteFields{quotePage::list, quotePage::count, quotePage::price,
-                                  quotePage::priceForAll};
+                                  quotePage::priceForAll, quotePage::taxRate};
 constexpr std::array kSectionSearchFields{sectionSearch::query, sectionSearch::results,
                                           sectionSearch::properties, sectionSearch::length};
 
 constexpr PageRef kHBeamPage{mainTabs, 4};
 
-// Opening the quote list shows its rows and totals as they are now.
+// Opening the quote list shows its rows, totals and tax as they are now.
 void showWholeQuoteList(FormInterface& form) {
-    showQuoteList(form);
+    showQuotePage(form);
 }
 
 // clang-format off

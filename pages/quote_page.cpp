@@ -7,6 +7,7 @@
 #include "quote/quote_texts.h"
 #include "quote_book.h"
 #include "quote_pieces.h"
+#include "quote_pricing.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ void showTotals(FormInterface& form, const QuoteBook& book) {
     form.writeText(page::totalYuan, totals.yuan);
     form.writeText(page::totalCapitals, totals.capitals);
     form.setLabelText(page::unpriced, totals.unpriced);
+    showTax(form, book);
     form.setTabTitle(kQuoteListTab.tabControl, kQuoteListTab.page,
                      quoteListTabTitle(book.list().size()));
 }
@@ -55,6 +57,7 @@ void showSelectedRow(FormInterface& form, const QuoteBook& book) {
                    row != nullptr && row->price != 0 ? quote::yuanText(row->price) : "");
     form.markRefused(page::count, false);
     form.markRefused(page::price, false);
+    showRowUnit(form, book, valid ? selected : -1);
 }
 
 // A text the list refused is marked in its box; a missing row is no fault of the text.
@@ -98,6 +101,42 @@ void onRowClicked(FormInterface& form, const Binding&) {
     }
 }
 
+// The selected row priced in the unit chosen; a unit it cannot be priced in is refused, and the
+// choice shows the row's own unit again.
+void onUnitChosen(FormInterface& form, const Binding&) {
+    if (QuoteBook* book = form.quoteBook()) {
+        const int selected = form.currentItem(page::list);
+        const int chosen = form.chosenItem(page::unit);
+        const bool known = chosen >= 0 && std::size_t(chosen) < quote::kPriceUnits.size();
+        const Refusal refusal = selected < 0 || !known
+                                    ? Refusal::NoSuchRow
+                                    : book->list().setUnit(std::size_t(selected),
+                                                           quote::kPriceUnits[std::size_t(chosen)]);
+        afterChange(form, *book, refusal, selected);
+        if (refusal != Refusal::None) {
+            showRowUnit(form, *book, selected);
+        }
+    }
+}
+
+void onTaxBasisChosen(FormInterface& form, const Binding&) {
+    if (QuoteBook* book = form.quoteBook()) {
+        book->list().setTaxBasis(taxBasisOfItem(form.chosenItem(page::taxBasis)));
+        afterChange(form, *book, Refusal::None, form.currentItem(page::list));
+    }
+}
+
+// The rate as the user types it; writes of other handlers change nothing.
+void onTaxRateTyped(FormInterface& form, const Binding& row) {
+    QuoteBook* book = form.quoteBook();
+    if (book == nullptr || !form.hasFocus(row.control)) {
+        return;
+    }
+    const Refusal refusal = book->list().setTaxRate(form.readText(row.control));
+    markText(form, row.control, refusal);
+    afterChange(form, *book, refusal, form.currentItem(page::list));
+}
+
 void onApplyToAll(FormInterface& form, const Binding&) {
     if (QuoteBook* book = form.quoteBook()) {
         const Refusal refusal = book->list().setPriceForAll(form.readText(page::priceForAll));
@@ -107,8 +146,8 @@ void onApplyToAll(FormInterface& form, const Binding&) {
             showSelectedRow(form, *book);
             const auto& rows = book->list().rows();
             if (!rows.empty()) {
-                showStatus(form, kPricedNote(rows.size()) +
-                                     quote::yuanText(rows.front().price).append(kPerTonne));
+                showStatus(form, kPricedNote(rows.size()) + quote::yuanText(rows.front().price) +
+                                     " " + unitsOfRows(book->list()));
             }
         } else {
             showStatus(form, quote::refusalText(refusal));
@@ -172,6 +211,9 @@ std::vector<Binding> bindPage() {
     rows.push_back(
         {page::price, Event::TextChanged, &editSelectedRow<&quote::QuoteList::setPrice>});
     rows.push_back({page::list, Event::RowClicked, &onRowClicked});
+    rows.push_back({page::unit, Event::Chosen, &onUnitChosen});
+    rows.push_back({page::taxBasis, Event::Chosen, &onTaxBasisChosen});
+    rows.push_back({page::taxRate, Event::TextChanged, &onTaxRateTyped});
     rows.push_back({page::applyToAllButton, Event::Clicked, &onApplyToAll});
     rows.push_back({page::deleteButton, Event::Clicked, &onDelete});
     rows.push_back({page::clearButton, Event::Clicked, &onClear});
@@ -221,7 +263,7 @@ void addShownPiece(FormInterface& form) {
     }
     afterChange(form, *book, refusal, -1);
     const quote::Row& added = book->list().rows().back();
-    say(std::string(kAddedPrefix) + added.product + " " + added.size + "，" +
+    say(std::string(kAddedPrefix) + quote::cellText(added, 0) + " " + added.size + "，" +
         quote::kilogramsText(added.weight) + "kg");
 }
 
@@ -232,9 +274,17 @@ void updateAddButton(FormInterface& form) {
 void showQuoteList(FormInterface& form, int selectedRow) {
     if (const QuoteBook* book = form.quoteBook()) {
         form.quoteRowsChanged(page::list, selectedRow);
+        showRowUnit(form, *book, selectedRow);
         showTotals(form, *book);
         form.setEnabled(page::undoButton, book->list().canUndo());
         showNote(form, *book, Refusal::None);
+    }
+}
+
+void showQuotePage(FormInterface& form) {
+    showQuoteList(form);
+    if (const QuoteBook* book = form.quoteBook()) {
+        showTaxRate(form, *book);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "number/number_text.h"
 #include "number/utf8_scan.h"
 
+#include <algorithm>
 #include <array>
 
 namespace steel::quote {
@@ -115,6 +116,18 @@ Fixed readFixed(std::string_view text, int places, std::int64_t limit) {
         return {0, FixedStatus::TooLarge};
     }
     return {units, FixedStatus::Ok};
+}
+
+Fixed readExactFixed(std::string_view text, int places, std::int64_t limit) {
+    const std::string plain = trimSpaces(normalised(text));
+    Scan scan;
+    if (scanDecimal(plain, scan)) {
+        const auto kept = std::min(scan.fraction.size(), static_cast<std::size_t>(places));
+        if (scan.fraction.substr(kept).find_first_not_of('0') != std::string_view::npos) {
+            return {0, FixedStatus::TooFine};
+        }
+    }
+    return readFixed(text, places, limit);
 }
 
 std::int64_t readStoredFixed(std::string_view text, int places, std::int64_t limit) {

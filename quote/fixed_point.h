@@ -18,6 +18,7 @@ enum class FixedStatus {
     Infinite,   // "1.#INF" or "-1.#INF"
     Undefined,  // "-1.#IND"
     TooLarge,   // above the limit given
+    TooFine,    // a digit other than 0 beyond the places asked (readExactFixed only)
 };
 
 struct Fixed {
@@ -31,6 +32,10 @@ struct Fixed {
 // than `limit` units is TooLarge; a negative one that rounds to zero reads as zero.
 // places: 0 to 6.
 Fixed readFixed(std::string_view text, int places, std::int64_t limit);
+
+// As readFixed, but exact: a text with a digit other than 0 beyond `places` is TooFine rather
+// than rounded ("5.8000" reads at 3 places, "3.3333" does not).
+Fixed readExactFixed(std::string_view text, int places, std::int64_t limit);
 
 // Strict form for the saved file: digits only, then, when places > 0, a point and exactly
 // `places` digits; at most `limit` units. Returns -1 for anything else.

@@ -31,15 +31,17 @@ ColumnFit fitColumns(const ColumnWidths& needs, int width) {
     return fit;
 }
 
-std::vector<PageSlice> slicePages(std::size_t rowCount, int firstPageLines, int pageLines) {
-    const auto smallest = std::size_t(kTotalsLines + 1);
+std::vector<PageSlice> slicePages(std::size_t rowCount, int firstPageLines, int pageLines,
+                                  int totalsLines) {
+    const auto totals = std::size_t(std::max(totalsLines, 0));
+    const std::size_t smallest = totals + 1;
     std::size_t capacity = std::max(std::size_t(std::max(firstPageLines, 0)), smallest);
     const std::size_t later = std::max(std::size_t(std::max(pageLines, 0)), smallest);
     std::vector<PageSlice> pages;
     std::size_t next = 0;
     for (;;) {
         const std::size_t remaining = rowCount - next;
-        if (remaining + kTotalsLines <= capacity) {
+        if (remaining + totals <= capacity) {
             pages.push_back({next, rowCount, pages.empty(), true});
             return pages;
         }

@@ -26,7 +26,8 @@ struct ColumnFit {
 ColumnFit fitColumns(const ColumnWidths& needs, int width);
 
 // The total row and the two lines under the table (the weight in tonnes, the amount in
-// capitals), which stay together on the page of the last row.
+// capitals) of a list without tax, which stay together on the page of the last row; a list
+// with tax has more (QuoteLayout::totalsLines).
 inline constexpr int kTotalsLines = 3;
 
 struct PageSlice {
@@ -38,8 +39,9 @@ struct PageSlice {
 
 // The pages of a list of rowCount rows, each headed by the column titles. firstPageLines and
 // pageLines are how many lines fit under the column titles on the first page (under the
-// heading) and on the others. The totals take kTotalsLines lines on the page of the last row;
+// heading) and on the others. The totals take totalsLines lines on the page of the last row;
 // a page too small to hold them and a row is taken as holding them (its foot overflows).
-std::vector<PageSlice> slicePages(std::size_t rowCount, int firstPageLines, int pageLines);
+std::vector<PageSlice> slicePages(std::size_t rowCount, int firstPageLines, int pageLines,
+                                  int totalsLines = kTotalsLines);
 
 } // namespace steel::quote

@@ -4,15 +4,58 @@
 
 #include "number/utf8_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace steel::quote {
 namespace {
 
+constexpr std::string_view kTaxPrefix = "tax ";
 constexpr std::string_view kRowsPrefix = "rows ";
 constexpr std::string_view kEndLine = "end";
-constexpr std::size_t kRowFields = 7;
+constexpr std::size_t kFirstVersionFields = 7;
+constexpr std::size_t kRowFields = 9;
+
+constexpr std::array<std::pair<TaxBasis, std::string_view>, 3> kBasisWords{{
+    {TaxBasis::None, "none"},
+    {TaxBasis::PricesIncludeTax, "included"},
+    {TaxBasis::PricesExcludeTax, "excluded"},
+}};
+constexpr std::array<std::pair<PriceUnit, std::string_view>, 3> kUnitWords{{
+    {PriceUnit::PerTonne, "tonne"},
+    {PriceUnit::PerPiece, "piece"},
+    {PriceUnit::PerMetre, "metre"},
+}};
+
+template <typename Value, std::size_t N>
+std::string_view wordOf(const std::array<std::pair<Value, std::string_view>, N>& words,
+                        Value value) {
+    for (const auto& [known, word] : words) {
+        if (known == value) {
+            return word;
+        }
+    }
+    return {};
+}
+
+template <typename Value, std::size_t N>
+std::optional<Value> valueOf(const std::array<std::pair<Value, std::string_view>, N>& words,
+                             std::string_view word) {
+    for (const auto& [value, known] : words) {
+        if (known == word) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// What version 1 holds: carbon steel priced per tonne, tax not used at the default rate.
+bool fitsFirstVersion(const QuoteList& list) {
+    return list.tax() == TaxRule{} && list.allPerTonne() &&
+           std::ranges::all_of(list.rows(), [](const Row& row) { return row.material.empty(); });
+}
 
 bool isUtf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {
@@ -51,12 +94,13 @@ class LineReader {
     std::size_t number_ = 0;
 };
 
-// The fields of a row line, or nullopt when it has not exactly kRowFields of them.
-std::optional<std::array<std::string_view, kRowFields>> splitFields(std::string_view line) {
+// The fields of a row line, or nullopt when it has not exactly `count` of them.
+std::optional<std::array<std::string_view, kRowFields>> splitFields(std::string_view line,
+                                                                    std::size_t count) {
     std::array<std::string_view, kRowFields> fields;
-    for (std::size_t i = 0; i < kRowFields; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const std::size_t tab = line.find('\t');
-        if ((tab == std::string_view::npos) != (i + 1 == kRowFields)) {
+        if ((tab == std::string_view::npos) != (i + 1 == count)) {
             return std::nullopt;
         }
         fields[i] = line.substr(0, tab);
@@ -65,9 +109,9 @@ std::optional<std::array<std::string_view, kRowFields>> splitFields(std::string_
     return fields;
 }
 
-// The row a line holds, or nullopt when a field is unreadable or out of range.
-std::optional<Row> parseRow(std::string_view line) {
-    const auto fields = splitFields(line);
+// The row a line of that version holds, or nullopt when a field is unreadable or out of range.
+std::optional<Row> parseRow(std::string_view line, int version) {
+    const auto fields = splitFields(line, version == 1 ? kFirstVersionFields : kRowFields);
     if (!fields) {
         return std::nullopt;
     }
@@ -82,7 +126,43 @@ std::optional<Row> parseRow(std::string_view line) {
     if (row.count < 0 || row.price < 0 || row.shownCount < 0 || row.shownWeight < 0) {
         return std::nullopt;
     }
+    if (version > 1) {
+        const auto unit = valueOf(kUnitWords, (*fields)[7]);
+        if (!unit) {
+            return std::nullopt;
+        }
+        row.unit = *unit;
+        row.material = (*fields)[8];
+    }
     return row;
+}
+
+// The version a first line names: 0 for a line that names none.
+int versionOf(std::string_view line) {
+    if (!line.starts_with(kFileName) || !line.substr(kFileName.size()).starts_with(' ')) {
+        return 0;
+    }
+    const std::int64_t version =
+        readStoredFixed(line.substr(kFileName.size() + 1), 0, 999'999'999'999'999'999);
+    return version < 1 ? 0 : version > kFileVersion ? kFileVersion + 1 : static_cast<int>(version);
+}
+
+// The tax of a tax line ("tax included 13.00"), or nullopt.
+std::optional<TaxRule> parseTax(std::string_view line) {
+    if (!line.starts_with(kTaxPrefix)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kTaxPrefix.size());
+    const std::size_t space = line.find(' ');
+    const auto basis = valueOf(kBasisWords, line.substr(0, space));
+    if (space == std::string_view::npos || !basis) {
+        return std::nullopt;
+    }
+    const std::int64_t rate = readStoredFixed(line.substr(space + 1), 2, kMaxTaxRate);
+    if (rate < 0) {
+        return std::nullopt;
+    }
+    return TaxRule{*basis, rate};
 }
 
 FileReading problemAt(FileProblem problem, std::size_t line) {
@@ -113,20 +193,30 @@ std::string_view fileProblemText(FileProblem problem) {
         return "文件不完整";
     case FileProblem::TrailingData:
         return "文件末尾有多余内容";
+    case FileProblem::NewerVersion:
+        return "文件来自更新版本的程序";
     }
     return "";
 }
 
 std::string writeQuoteFile(const QuoteList& list) {
+    const bool first = fitsFirstVersion(list);
     std::string out;
     out.reserve(64 + list.size() * 64);
-    out.append(kFileMagic).append("\n");
+    out.append(first ? kFirstVersionMagic : kFileMagic).append("\n");
+    if (!first) {
+        out.append(kTaxPrefix).append(wordOf(kBasisWords, list.tax().basis)).append(" ");
+        out.append(writeFixed(list.tax().rate, 2)).append("\n");
+    }
     out.append(kRowsPrefix).append(std::to_string(list.size())).append("\n");
     for (const Row& row : list.rows()) {
         for (const std::string& field :
              {row.product, row.size, row.length, writeFixed(row.count, 0), writeFixed(row.price, 2),
               writeFixed(row.shownCount, 0), writeFixed(row.shownWeight, 2)}) {
             out.append(field).append("\t");
+        }
+        if (!first) {
+            out.append(wordOf(kUnitWords, row.unit)).append("\t").append(row.material).append("\t");
         }
         out.back() = '\n';
     }
@@ -145,28 +235,39 @@ FileReading readQuoteFile(std::string_view bytes) {
         return problemAt(FileProblem::NotUtf8, 0);
     }
     LineReader lines(bytes);
-    if (lines.next() != kFileMagic) {
+    const int version = versionOf(lines.next().value_or(""));
+    if (version == 0) {
         return problemAt(FileProblem::Foreign, 1);
     }
+    if (version > kFileVersion) {
+        return problemAt(FileProblem::NewerVersion, 1);
+    }
+    FileReading reading;
+    if (version > 1) {
+        const auto tax = parseTax(lines.next().value_or(""));
+        if (!tax || reading.list.setTax(*tax) != Refusal::None) {
+            return problemAt(FileProblem::BadHeader, lines.number());
+        }
+    }
     const auto header = lines.next();
+    const std::size_t headerLine = lines.number();
     if (!header || !header->starts_with(kRowsPrefix)) {
-        return problemAt(FileProblem::BadHeader, 2);
+        return problemAt(FileProblem::BadHeader, headerLine);
     }
     const std::string_view countText = header->substr(kRowsPrefix.size());
     const std::int64_t rowCount = readStoredFixed(countText, 0, 999'999'999'999'999'999);
     if (rowCount < 0) {
-        return problemAt(FileProblem::BadHeader, 2);
+        return problemAt(FileProblem::BadHeader, headerLine);
     }
     if (rowCount > static_cast<std::int64_t>(kMaxRows)) {
-        return problemAt(FileProblem::TooManyRows, 2);
+        return problemAt(FileProblem::TooManyRows, headerLine);
     }
-    FileReading reading;
     for (std::int64_t i = 0; i < rowCount; ++i) {
         const auto line = lines.next();
         if (!line || *line == kEndLine) {
             return problemAt(FileProblem::Truncated, lines.number());
         }
-        auto row = parseRow(*line);
+        auto row = parseRow(*line, version);
         if (!row || reading.list.addRow(std::move(*row)) != Refusal::None) {
             return problemAt(FileProblem::BadRow, lines.number());
         }

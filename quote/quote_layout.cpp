@@ -23,17 +23,25 @@ std::string dateText(std::chrono::year_month_day date) {
 
 QuoteLayout layOutList(const QuoteList& list) {
     QuoteLayout layout;
-    std::copy(kColumnTitles.begin(), kColumnTitles.end(), layout.columnTitles.begin());
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        layout.columnTitles[column] = columnTitle(list, column);
+    }
     layout.rows.reserve(list.size());
     for (const Row& row : list.rows()) {
-        layout.rows.push_back(rowTexts(row));
+        layout.rows.push_back(rowTexts(row, !list.allPerTonne()));
     }
     const TotalTexts totals = totalTexts(list);
     // The count of unpriced rows stands under the prices, beside the total it leaves out.
     layout.totalRow = {std::string(kTotalLabel), "",         "", "", totals.kilograms,
                        totals.unpriced,          totals.yuan};
-    layout.totals = {LabelledLine{std::string(kTonnesLabel), totals.tonnes},
-                     LabelledLine{std::string(kCapitalsLabel), totals.capitals}};
+    layout.totals.push_back({std::string(kTonnesLabel), totals.tonnes});
+    if (list.tax().used()) {
+        layout.totals.push_back({std::string(kTaxRateLabel), totals.taxRate});
+        layout.totals.push_back({std::string(kWithoutTaxLabel), totals.withoutTax});
+        layout.totals.push_back({std::string(kTaxLabel), totals.tax});
+        layout.totals.push_back({std::string(kWithTaxLabel), totals.withTax});
+    }
+    layout.totals.push_back({std::string(kCapitalsLabel), totals.capitals});
     return layout;
 }
 

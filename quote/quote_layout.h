@@ -38,8 +38,12 @@ struct QuoteLayout {
     std::vector<Cells> rows;
     Cells totalRow; // 合计, then the weight, the count of unpriced rows and the amount under
                     // their columns
-    // Under the table: the weight in tonnes, then the amount in capitals.
-    std::array<LabelledLine, 2> totals;
+    // Under the table: the weight in tonnes, where tax is used its rate and the amounts
+    // without tax, of tax and with tax, then the amount in capitals.
+    std::vector<LabelledLine> totals;
+
+    // The total row and the lines under the table, which the printed page keeps together.
+    int totalsLines() const { return 1 + static_cast<int>(totals.size()); }
 };
 
 // The day as the file name and the printed page write it: "2026-12-13".

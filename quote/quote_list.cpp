@@ -35,6 +35,8 @@ Refusal weightRefusal(FixedStatus status) {
         return Refusal::WeightUndefined;
     case FixedStatus::TooLarge:
         return Refusal::WeightTooLarge;
+    case FixedStatus::TooFine:
+        break;
     }
     return Refusal::WeightUnreadable;
 }
@@ -51,9 +53,67 @@ Refusal priceRefusal(FixedStatus status) {
         return Refusal::PriceTooLarge;
     case FixedStatus::Unreadable:
     case FixedStatus::Undefined:
+    case FixedStatus::TooFine:
         return Refusal::PriceUnreadable;
     }
     return Refusal::PriceUnreadable;
+}
+
+Refusal lengthRefusal(FixedStatus status) {
+    switch (status) {
+    case FixedStatus::Ok:
+        return Refusal::None;
+    case FixedStatus::Empty:
+        return Refusal::LengthMissing;
+    case FixedStatus::Negative:
+        return Refusal::LengthNegative;
+    case FixedStatus::Infinite:
+    case FixedStatus::TooLarge:
+        return Refusal::LengthTooLarge;
+    case FixedStatus::TooFine:
+        return Refusal::LengthTooFine;
+    case FixedStatus::Unreadable:
+    case FixedStatus::Undefined:
+        return Refusal::LengthUnreadable;
+    }
+    return Refusal::LengthUnreadable;
+}
+
+Refusal taxRateRefusal(FixedStatus status) {
+    switch (status) {
+    case FixedStatus::Ok:
+    case FixedStatus::Empty:
+        return Refusal::None;
+    case FixedStatus::Negative:
+        return Refusal::TaxRateNegative;
+    case FixedStatus::Infinite:
+    case FixedStatus::TooLarge:
+        return Refusal::TaxRateTooLarge;
+    case FixedStatus::TooFine:
+        return Refusal::TaxRateTooFine;
+    case FixedStatus::Unreadable:
+    case FixedStatus::Undefined:
+        return Refusal::TaxRateUnreadable;
+    }
+    return Refusal::TaxRateUnreadable;
+}
+
+// The text without one percent sign at its end, ASCII or full-width, blanks around it kept for
+// the reading to trim.
+std::string_view withoutPercentSign(std::string_view text) {
+    const std::string_view trimmed = text.substr(0, text.find_last_not_of(" \t") + 1);
+    for (const std::string_view sign : {std::string_view("%"), std::string_view("\xEF\xBC\x85")}) {
+        if (trimmed.ends_with(sign)) {
+            return trimmed.substr(0, trimmed.size() - sign.size());
+        }
+    }
+    return text;
+}
+
+// round(a × num / den) for a >= 0, without forming a × num: a / den × num is whole, so only
+// the remainder's share is rounded.
+std::int64_t shareOf(std::int64_t a, std::int64_t num, std::int64_t den) {
+    return a / den * num + divideRounded(a % den * num, den);
 }
 
 // A price as the trade writes it, made plain: full-width forms as ASCII, a yuan sign (¥ or ￥)
@@ -122,7 +182,8 @@ bool isClean(const std::string& text) {
 }
 
 // Fills in the derived fields of a row whose kept fields are in range, unless its weight for
-// its count falls outside the limits; the amount is computed only from a weight within them.
+// its count falls outside the limits or it cannot be priced in its unit; the amount is
+// computed only from a weight within them.
 Refusal derive(Row& row) {
     row.weight = weightForCount(row.shownWeight, row.shownCount, row.count);
     if (row.weight > kMaxWeight) {
@@ -131,8 +192,13 @@ Refusal derive(Row& row) {
     if (row.weight == 0) {
         return Refusal::WeightZero;
     }
-    row.amount = amountOf(row.weight, row.price);
-    return Refusal::None;
+    const RowAmount amount = rowAmount(row);
+    row.amount = amount.amount;
+    return amount.refusal;
+}
+
+bool isPriceUnit(PriceUnit unit) {
+    return std::ranges::find(kPriceUnits, unit) != kPriceUnits.end();
 }
 
 } // namespace
@@ -173,8 +239,63 @@ std::string_view refusalText(Refusal refusal) {
         return "没有可撤销的删除";
     case Refusal::TextNotClean:
         return "文字含有控制字符";
+    case Refusal::LengthMissing:
+        return "没有长度，不能按米计价";
+    case Refusal::LengthUnreadable:
+        return "长度不是数字，不能按米计价";
+    case Refusal::LengthZero:
+        return "长度为零，不能按米计价";
+    case Refusal::LengthNegative:
+        return "长度为负，不能按米计价";
+    case Refusal::LengthTooFine:
+        return "长度超过三位小数，不能按米计价";
+    case Refusal::LengthTooLarge:
+        return "长度过大，不能按米计价";
+    case Refusal::AmountTooLarge:
+        return "金额过大";
+    case Refusal::TaxRateNegative:
+        return "税率为负";
+    case Refusal::TaxRateTooLarge:
+        return "税率过大";
+    case Refusal::TaxRateUnreadable:
+        return "税率不是数字";
+    case Refusal::TaxRateTooFine:
+        return "税率最多两位小数";
     }
     return "";
+}
+
+std::string_view unitText(PriceUnit unit) {
+    switch (unit) {
+    case PriceUnit::PerTonne:
+        return "元/吨";
+    case PriceUnit::PerPiece:
+        return "元/支";
+    case PriceUnit::PerMetre:
+        return "元/米";
+    }
+    return "";
+}
+
+std::string_view perUnitText(PriceUnit unit) {
+    return unitText(unit).substr(std::string_view("元").size());
+}
+
+TaxSplit splitTax(std::int64_t amount, TaxRule rule) {
+    constexpr std::int64_t kWhole = 10'000; // 100 % in hundredths of a percent
+    switch (rule.basis) {
+    case TaxBasis::None:
+        break;
+    case TaxBasis::PricesExcludeTax: {
+        const std::int64_t tax = shareOf(amount, rule.rate, kWhole);
+        return {amount, tax, amount + tax};
+    }
+    case TaxBasis::PricesIncludeTax: {
+        const std::int64_t withoutTax = shareOf(amount, kWhole, kWhole + rule.rate);
+        return {withoutTax, amount - withoutTax, amount};
+    }
+    }
+    return {amount, 0, amount};
 }
 
 std::int64_t weightForCount(std::int64_t shownWeight, std::int64_t shownCount, std::int64_t count) {
@@ -186,6 +307,31 @@ std::int64_t weightForCount(std::int64_t shownWeight, std::int64_t shownCount, s
 
 std::int64_t amountOf(std::int64_t weight, std::int64_t price) {
     return divideRounded(weight * price, 100'000);
+}
+
+RowAmount rowAmount(const Row& row) {
+    switch (row.unit) {
+    case PriceUnit::PerTonne:
+        break;
+    case PriceUnit::PerPiece: {
+        const std::int64_t amount = row.count * row.price;
+        return amount <= kMaxAmount ? RowAmount{amount} : RowAmount{0, Refusal::AmountTooLarge};
+    }
+    case PriceUnit::PerMetre: {
+        const Reading length = readLength(row.length);
+        if (length.refusal != Refusal::None) {
+            return {0, length.refusal};
+        }
+        // Millimetres of all the pieces; their amount rounds to at most kMaxAmount exactly when
+        // millimetres × price < 1000 × kMaxAmount + 500.
+        const std::int64_t millimetres = length.value * row.count;
+        if (row.price != 0 && millimetres > (1000 * kMaxAmount + 499) / row.price) {
+            return {0, Refusal::AmountTooLarge};
+        }
+        return {divideRounded(millimetres * row.price, 1000)};
+    }
+    }
+    return {amountOf(row.weight, row.price)};
 }
 
 std::string cleanText(std::string_view text) {
@@ -230,6 +376,19 @@ Reading readPrice(std::string_view text) {
     return {fixed.status == FixedStatus::Ok ? fixed.units : 0, priceRefusal(fixed.status)};
 }
 
+Reading readLength(std::string_view text) {
+    const Fixed fixed = readExactFixed(text, 3, kMaxLength);
+    if (fixed.status != FixedStatus::Ok) {
+        return {0, lengthRefusal(fixed.status)};
+    }
+    return {fixed.units, fixed.units == 0 ? Refusal::LengthZero : Refusal::None};
+}
+
+Reading readTaxRate(std::string_view text) {
+    const Fixed fixed = readExactFixed(withoutPercentSign(text), 2, kMaxTaxRate);
+    return {fixed.status == FixedStatus::Ok ? fixed.units : 0, taxRateRefusal(fixed.status)};
+}
+
 std::size_t QuoteList::unpricedRows() const {
     return std::size_t(std::ranges::count(rows_, std::int64_t{0}, &Row::price));
 }
@@ -271,6 +430,8 @@ Refusal QuoteList::add(const Piece& piece) {
     row.shownCount = row.count = count.value;
     row.shownWeight = weight.value;
     row.price = price.value;
+    row.unit = piece.unit;
+    row.material = cleanText(piece.material);
     return addRow(std::move(row));
 }
 
@@ -287,8 +448,12 @@ Refusal QuoteList::addRow(Row row) {
     if (!inRange(row.price, 0, kMaxPrice)) {
         return row.price < 0 ? Refusal::PriceNegative : Refusal::PriceTooLarge;
     }
-    if (!isClean(row.product) || !isClean(row.size) || !isClean(row.length)) {
+    if (!isClean(row.product) || !isClean(row.size) || !isClean(row.length) ||
+        !isClean(row.material)) {
         return Refusal::TextNotClean;
+    }
+    if (!isPriceUnit(row.unit)) {
+        return Refusal::PriceUnreadable;
     }
     if (const Refusal refusal = derive(row); refusal != Refusal::None) {
         return refusal;
@@ -309,14 +474,7 @@ Refusal QuoteList::setCount(std::size_t index, std::string_view countText) {
     }
     Row changed = rows_[index];
     changed.count = count.value;
-    if (const Refusal refusal = derive(changed); refusal != Refusal::None) {
-        return refusal;
-    }
-    undo_.reset();
-    takeFromTotals(rows_[index]);
-    addToTotals(changed);
-    rows_[index] = std::move(changed);
-    return Refusal::None;
+    return replaceRow(index, std::move(changed));
 }
 
 Refusal QuoteList::setPrice(std::size_t index, std::string_view priceText) {
@@ -327,13 +485,18 @@ Refusal QuoteList::setPrice(std::size_t index, std::string_view priceText) {
     if (price.refusal != Refusal::None) {
         return price.refusal;
     }
-    undo_.reset();
-    Row& row = rows_[index];
-    takeFromTotals(row);
-    row.price = price.value;
-    derive(row); // the weight is unchanged, within the limits
-    addToTotals(row);
-    return Refusal::None;
+    Row changed = rows_[index];
+    changed.price = price.value;
+    return replaceRow(index, std::move(changed));
+}
+
+Refusal QuoteList::setUnit(std::size_t index, PriceUnit unit) {
+    if (index >= rows_.size()) {
+        return Refusal::NoSuchRow;
+    }
+    Row changed = rows_[index];
+    changed.unit = unit;
+    return replaceRow(index, std::move(changed));
 }
 
 Refusal QuoteList::setPriceForAll(std::string_view priceText) {
@@ -341,12 +504,40 @@ Refusal QuoteList::setPriceForAll(std::string_view priceText) {
     if (price.refusal != Refusal::None) {
         return price.refusal;
     }
-    undo_.reset();
-    for (Row& row : rows_) {
+    std::vector<Row> changed = rows_;
+    for (Row& row : changed) {
         row.price = price.value;
-        derive(row); // the weight is unchanged, within the limits
+        if (const Refusal refusal = derive(row); refusal != Refusal::None) {
+            return refusal;
+        }
     }
+    undo_.reset();
+    rows_ = std::move(changed);
     recountAll();
+    return Refusal::None;
+}
+
+void QuoteList::setTaxBasis(TaxBasis basis) {
+    undo_.reset();
+    tax_.basis = basis;
+}
+
+Refusal QuoteList::setTaxRate(std::string_view rateText) {
+    const Reading rate = readTaxRate(rateText);
+    if (rate.refusal != Refusal::None) {
+        return rate.refusal;
+    }
+    undo_.reset();
+    tax_.rate = rate.value;
+    return Refusal::None;
+}
+
+Refusal QuoteList::setTax(TaxRule tax) {
+    if (!inRange(tax.rate, 0, kMaxTaxRate)) {
+        return tax.rate < 0 ? Refusal::TaxRateNegative : Refusal::TaxRateTooLarge;
+    }
+    undo_.reset();
+    tax_ = tax;
     return Refusal::None;
 }
 
@@ -369,8 +560,7 @@ void QuoteList::clear() {
     }
     undo_ = UndoStep{std::move(rows_), 0, true};
     rows_.clear();
-    totalWeight_ = 0;
-    totalAmount_ = 0;
+    recountAll();
 }
 
 Refusal QuoteList::undo() {
@@ -390,19 +580,33 @@ Refusal QuoteList::undo() {
     return Refusal::None;
 }
 
+Refusal QuoteList::replaceRow(std::size_t index, Row changed) {
+    if (const Refusal refusal = derive(changed); refusal != Refusal::None) {
+        return refusal;
+    }
+    undo_.reset();
+    takeFromTotals(rows_[index]);
+    addToTotals(changed);
+    rows_[index] = std::move(changed);
+    return Refusal::None;
+}
+
 void QuoteList::addToTotals(const Row& row) {
     totalWeight_ += row.weight;
     totalAmount_ += row.amount;
+    rowsNotPerTonne_ += row.unit != PriceUnit::PerTonne ? 1 : 0;
 }
 
 void QuoteList::takeFromTotals(const Row& row) {
     totalWeight_ -= row.weight;
     totalAmount_ -= row.amount;
+    rowsNotPerTonne_ -= row.unit != PriceUnit::PerTonne ? 1 : 0;
 }
 
 void QuoteList::recountAll() {
     totalWeight_ = 0;
     totalAmount_ = 0;
+    rowsNotPerTonne_ = 0;
     for (const Row& row : rows_) {
         addToTotals(row);
     }

@@ -13,6 +13,8 @@ constexpr std::string_view kReadOnlyNote =
 constexpr std::string_view kNoLockNote = "报价清单的文件夹无法写入，这里只能查看，改动不会保存。";
 constexpr std::string_view kUnreadableNote =
     "报价清单文件无法读取，清单从空白开始，原文件保持不动，改动不会保存。";
+constexpr std::string_view kNewerVersionNote =
+    "报价清单文件来自更新版本的程序，这里读不出，原文件保持不动，改动不会保存。";
 constexpr std::string_view kNotSavedNote = "报价清单在这里只能查看，改动没有保存。";
 constexpr std::string_view kSaveFailedNote = "报价清单没能保存。";
 constexpr int kMaxAsideAttempts = 1000;
@@ -104,6 +106,10 @@ QuoteStore::Loaded QuoteStore::load(std::chrono::system_clock::time_point now) {
         break;
     }
     FileReading reading = readQuoteFile(contents.bytes);
+    if (reading.problem == FileProblem::NewerVersion) {
+        readOnly_ = true; // the later copy's list is kept for it, whole and where it was
+        return {QuoteList{}, std::string(kNewerVersionNote)};
+    }
     if (reading.problem != FileProblem::None) {
         return {QuoteList{}, setAside(fileProblemText(reading.problem), now)};
     }

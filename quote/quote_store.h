@@ -7,7 +7,9 @@
 //
 // Loading: no file gives an empty list. A damaged file (see readQuoteFile) is renamed aside
 // to quote-list.damaged-YYYYMMDD-HHMMSS.txt (UTC; "-2", "-3"... added when that name is
-// taken), kept, and the list starts empty with a note saying so.
+// taken), kept, and the list starts empty with a note saying so. A file of a later version
+// than this copy reads is not damaged: it stays where it is, and the list starts empty and
+// read-only with a note saying so.
 //
 // Two copies of the program: the first to open the folder holds an advisory lock on
 // quote-list.lock for as long as its store lives (the system drops it when the process ends,

@@ -4,6 +4,7 @@
 #include "quote/quote_layout.h"
 
 #include "number/amount_capitals.h"
+#include "number/number_text.h"
 
 #include <span>
 
@@ -66,10 +67,32 @@ std::string capitalsText(std::int64_t fen) {
     return amountToCapitals(static_cast<double>(fen) / 100.0);
 }
 
-std::string cellText(const Row& row, std::size_t column) {
+std::string taxRateNumber(std::int64_t rate) {
+    std::string text = writeFixed(rate, 2);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string taxRateText(std::int64_t rate) {
+    return taxRateNumber(rate) + "%";
+}
+
+std::string_view columnTitle(const QuoteList& list, std::size_t column) {
+    if (column >= kColumnCount) {
+        return {};
+    }
+    return column == kPriceColumn && !list.allPerTonne() ? kPriceTitleOfUnits
+                                                         : kColumnTitles[column];
+}
+
+std::string cellText(const Row& row, std::size_t column, bool nameEveryUnit) {
     switch (column) {
     case 0:
-        return row.product;
+        return row.material.empty() ? row.product
+                                    : trimSpaces(row.product + " (" + row.material + ")");
     case 1:
         return row.size;
     case 2:
@@ -79,7 +102,13 @@ std::string cellText(const Row& row, std::size_t column) {
     case 4:
         return kilogramsText(row.weight);
     case 5:
-        return row.price == 0 ? std::string(kUnpricedCell) : yuanText(row.price);
+        if (row.price == 0) {
+            return std::string(kUnpricedCell);
+        }
+        if (nameEveryUnit || row.unit != PriceUnit::PerTonne) {
+            return yuanText(row.price).append(perUnitText(row.unit));
+        }
+        return yuanText(row.price);
     case 6:
         return row.price == 0 ? std::string() : yuanText(row.amount);
     default:
@@ -87,19 +116,35 @@ std::string cellText(const Row& row, std::size_t column) {
     }
 }
 
-std::array<std::string, kColumnCount> rowTexts(const Row& row) {
+std::string listCellText(const QuoteList& list, std::size_t row, std::size_t column) {
+    return row < list.size() ? cellText(list.rows()[row], column, !list.allPerTonne())
+                             : std::string();
+}
+
+std::array<std::string, kColumnCount> rowTexts(const Row& row, bool nameEveryUnit) {
     std::array<std::string, kColumnCount> cells;
     for (std::size_t column = 0; column < kColumnCount; ++column) {
-        cells[column] = cellText(row, column);
+        cells[column] = cellText(row, column, nameEveryUnit);
     }
     return cells;
 }
 
 TotalTexts totalTexts(const QuoteList& list) {
     const std::size_t unpriced = list.unpricedRows();
-    return {kilogramsText(list.totalWeight()), tonnesText(list.totalWeight()),
-            yuanText(list.totalAmount()), capitalsText(list.totalAmount()),
-            unpriced == 0 ? std::string() : std::to_string(unpriced).append(kUnpricedRowsSuffix)};
+    const TaxSplit split = list.taxSplit();
+    TotalTexts texts{kilogramsText(list.totalWeight()), tonnesText(list.totalWeight()),
+                     yuanText(list.totalAmount()), capitalsText(split.withTax),
+                     unpriced == 0 ? std::string()
+                                   : std::to_string(unpriced).append(kUnpricedRowsSuffix)};
+    if (list.tax().used()) {
+        const bool included = list.tax().basis == TaxBasis::PricesIncludeTax;
+        texts.taxRate = taxRateText(list.tax().rate) + "，" +
+                        std::string(included ? kPricesIncludeTax : kPricesExcludeTax);
+        texts.withoutTax = yuanText(split.withoutTax);
+        texts.tax = yuanText(split.tax);
+        texts.withTax = yuanText(split.withTax);
+    }
+    return texts;
 }
 
 std::string tsvCell(std::string_view text) {

@@ -65,7 +65,8 @@ QuotePages::QuotePages(const quote::QuoteLayout& layout, const QPaintDevice& dev
     // Lines under the column titles.
     const int firstPageLines = (area.height() - headingHeight) / lineHeight_ - 1;
     const int pageLines = area.height() / lineHeight_ - 1;
-    slices_ = quote::slicePages(layout.rows.size(), firstPageLines, pageLines);
+    slices_ =
+        quote::slicePages(layout.rows.size(), firstPageLines, pageLines, layout.totalsLines());
 }
 
 // The columns' widths across the width, the face shrunk while the texts need more.

@@ -49,7 +49,8 @@ class QuoteModel final : public QAbstractTableModel {
             return {};
         }
         if (role == Qt::DisplayRole) {
-            return toQt(quote::kColumnTitles[std::size_t(section)]);
+            return toQt(book_ != nullptr ? quote::columnTitle(book_->list(), std::size_t(section))
+                                         : quote::kColumnTitles[std::size_t(section)]);
         }
         if (role == Qt::TextAlignmentRole) {
             return alignment(section);
@@ -65,7 +66,7 @@ class QuoteModel final : public QAbstractTableModel {
             column >= int(quote::kColumnCount)) {
             return {};
         }
-        return toQt(quote::cellText(book_->list().rows()[std::size_t(row)], std::size_t(column)));
+        return toQt(quote::listCellText(book_->list(), std::size_t(row), std::size_t(column)));
     }
 
   private:

@@ -27,6 +27,14 @@ void setUpQuoteList(HWND list, DpiScale scale) {
 
 void showQuoteRows(HWND list, const QuoteBook* book, int selectedRow) {
     const auto rows = book != nullptr ? static_cast<int>(book->list().size()) : 0;
+    if (book != nullptr) {
+        // The price's title names the tonne, or only 单价 where every price names its unit.
+        std::wstring title = toWide(quote::columnTitle(book->list(), quote::kPriceColumn));
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = title.data();
+        SendMessageW(list, LVM_SETCOLUMNW, quote::kPriceColumn, reinterpret_cast<LPARAM>(&column));
+    }
     showOwnerDataRows(list, rows, selectedRow);
 }
 
@@ -36,8 +44,8 @@ void fillQuoteCell(NMLVDISPINFOW& request, const QuoteBook* book) {
     std::string text;
     if (item.iItem >= 0 && std::size_t(item.iItem) < rows && item.iSubItem >= 0 &&
         std::size_t(item.iSubItem) < quote::kColumnCount) {
-        const quote::Row& row = book->list().rows()[std::size_t(item.iItem)];
-        text = quote::cellText(row, std::size_t(item.iSubItem));
+        text =
+            quote::listCellText(book->list(), std::size_t(item.iItem), std::size_t(item.iSubItem));
     }
     copyCellText(request.item, text);
 }

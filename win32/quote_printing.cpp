@@ -94,7 +94,7 @@ QuotePages::QuotePages(HDC dc, RECT area, const quote::QuoteLayout& layout)
     const int headingHeight = layout.heading ? titleHeight_ + lineHeight_ : 0;
     // Lines under the column titles.
     slices_ = quote::slicePages(layout.rows.size(), (height - headingHeight) / lineHeight_ - 1,
-                                height / lineHeight_ - 1);
+                                height / lineHeight_ - 1, layout.totalsLines());
 }
 
 QuotePages::~QuotePages() {

@@ -267,8 +267,8 @@ TEST(QuotePage, PriceForAllRows) {
          expect(page::note, "")});
     EXPECT_EQ(form.itemText(page::list, 1, 5), "3850.00");
     run(form, "a negative price",
-        {press(kTab), press(kTab), press(kTab), press(kTab), type(page::priceForAll, "-1"),
-         clickButton(page::applyToAllButton),
+        {press(kTab), press(kTab), press(kTab), press(kTab), press(kTab),
+         type(page::priceForAll, "-1"), clickButton(page::applyToAllButton),
          expect(page::note, quote::refusalText(quote::Refusal::PriceNegative)),
          expect(page::totalYuan, "23936.22")});
 }
@@ -408,7 +408,8 @@ TEST(QuotePage, EnteringThePageFocusesTheCountAndTabStepsThroughItsBoxes) {
     run(form, "focus cycle",
         {clickTab(control::mainTabs, 12), clickTab(control::toolTabs, 2), expectFocus(page::count),
          press(kTab), expectFocus(page::price), press(kTab), expectFocus(page::priceForAll),
-         press(kTab), expectFocus(page::list), press(kTab), expectFocus(page::count)});
+         press(kTab), expectFocus(page::taxRate), press(kTab), expectFocus(page::list), press(kTab),
+         expectFocus(page::count)});
 }
 
 TEST(QuoteBook, SavesEveryChangeAndReadsItBackInTheNextLifetime) {

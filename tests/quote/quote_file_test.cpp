@@ -100,7 +100,7 @@ TEST(QuoteFile, DamagedFilesAreReportedNotRead) {
         {"foreign text", "hello, world\n", FileProblem::Foreign},
         {"foreign binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), FileProblem::NotUtf8},
         {"byte-order mark", "\xEF\xBB\xBF" + kTwoRowsFile, FileProblem::Foreign},
-        {"a later version", "kestrun-quote-list 2\nrows 0\nend\n", FileProblem::Foreign},
+        {"a later version", "kestrun-quote-list 3\nrows 0\nend\n", FileProblem::NewerVersion},
         {"invalid UTF-8 in a row", withRows("rows 1\n", "中\xFF\tI22b\t6\t1\t4100.00\t1\t198.48\n"),
          FileProblem::NotUtf8},
         {"cut-off character", withRows("rows 1\n", "\xE4\xB8\tI22b\t6\t1\t4100.00\t1\t198.48\n"),
@@ -202,6 +202,167 @@ TEST(QuoteFile, RandomDamageIsReadOrReportedNeverHalfRead) {
         } else {
             ASSERT_TRUE(reading.list.empty());
         }
+    }
+}
+
+// A list with a unit, a material or tax: two 圆管 rows, one per metre of stainless steel.
+QuoteList pricedRows() {
+    QuoteList list = twoRows();
+    Piece pipe{"圆管", "89×4", "6", "10", "503.20", "45.5", PriceUnit::PerMetre};
+    pipe.material = "不锈钢 304/304L";
+    EXPECT_EQ(list.add(pipe), Refusal::None);
+    EXPECT_EQ(list.setUnit(1, PriceUnit::PerPiece), Refusal::None);
+    list.setTaxBasis(TaxBasis::PricesIncludeTax);
+    return list;
+}
+
+const std::string kPricedRowsFile = "kestrun-quote-list 2\n"
+                                    "tax included 13.00\n"
+                                    "rows 3\n"
+                                    "中厚板\t10×2200×12000\t12\t2\t3850.00\t1\t2072.40\ttonne\t\n"
+                                    "工字钢\tI22b\t6\t1\t4100.00\t1\t198.48\tpiece\t\n"
+                                    "圆管\t89×4\t6\t10\t45.50\t10\t503.20\tmetre\t不锈钢 304/304L\n"
+                                    "end\n";
+
+TEST(QuoteFile, WritesTheSecondVersionWhereTheFirstCannotHoldTheList) {
+    EXPECT_EQ(writeQuoteFile(pricedRows()), kPricedRowsFile);
+    const struct {
+        const char* what;
+        void (*change)(QuoteList&);
+        std::string_view firstLine;
+    } cases[] = {
+        {"carbon steel per tonne without tax", [](QuoteList&) {}, "kestrun-quote-list 1\n"},
+        {"a unit",
+         [](QuoteList& l) { ASSERT_EQ(l.setUnit(0, PriceUnit::PerPiece), Refusal::None); },
+         "kestrun-quote-list 2\n"},
+        {"and back",
+         [](QuoteList& l) {
+             ASSERT_EQ(l.setUnit(0, PriceUnit::PerPiece), Refusal::None);
+             ASSERT_EQ(l.setUnit(0, PriceUnit::PerTonne), Refusal::None);
+         },
+         "kestrun-quote-list 1\n"},
+        {"a material",
+         [](QuoteList& l) {
+             ASSERT_EQ(l.add({"铝板", "2×1000×2000", "2", "1", "10.84", "", PriceUnit::PerTonne,
+                              "铝 6061"}),
+                       Refusal::None);
+         },
+         "kestrun-quote-list 2\n"},
+        {"tax", [](QuoteList& l) { l.setTaxBasis(TaxBasis::PricesExcludeTax); },
+         "kestrun-quote-list 2\n"},
+        {"a rate not used", [](QuoteList& l) { ASSERT_EQ(l.setTaxRate("9"), Refusal::None); },
+         "kestrun-quote-list 2\n"},
+    };
+    for (const auto& c : cases) {
+        QuoteList list = twoRows();
+        c.change(list);
+        const std::string bytes = writeQuoteFile(list);
+        EXPECT_TRUE(bytes.starts_with(c.firstLine)) << c.what << "\n" << bytes;
+        const FileReading reading = readQuoteFile(bytes);
+        ASSERT_EQ(reading.problem, FileProblem::None) << c.what;
+        EXPECT_EQ(reading.list, list) << c.what;
+    }
+}
+
+// A file of the first version, written before units, materials and tax, reads as carbon steel
+// priced per tonne with tax not used, at the same totals.
+TEST(QuoteFile, TheFirstVersionReadsAsCarbonSteelPerTonneWithoutTax) {
+    const FileReading reading = readQuoteFile(kTwoRowsFile);
+    ASSERT_EQ(reading.problem, FileProblem::None);
+    EXPECT_EQ(reading.list.tax(), TaxRule{});
+    EXPECT_FALSE(reading.list.tax().used());
+    EXPECT_TRUE(reading.list.allPerTonne());
+    for (const Row& row : reading.list.rows()) {
+        EXPECT_EQ(row.unit, PriceUnit::PerTonne);
+        EXPECT_EQ(row.material, "");
+    }
+    EXPECT_EQ(reading.list.totalAmount(), 1'677'125); // 15957.48 + 813.77
+    EXPECT_EQ(reading.list.taxSplit().withTax, 1'677'125);
+}
+
+TEST(QuoteFile, ReadsBackEveryUnitMaterialAndTax) {
+    std::mt19937_64 random(29);
+    const std::string lengths[] = {"6", "12", "5.8", "", "0.333", "1/3", "9.5"};
+    const std::string materials[] = {"", "不锈钢 304/304L", "铝 6061", "x"};
+    for (int round = 0; round < 40; ++round) {
+        QuoteList list = randomList(random, random() % 60);
+        for (int i = 0; i < 30; ++i) {
+            Piece piece{"圆管",
+                        "89×4",
+                        lengths[random() % 7],
+                        std::to_string(1 + random() % 9),
+                        std::to_string(1 + random() % 9'000) + ".25",
+                        std::to_string(random() % 90'000) + ".5",
+                        kPriceUnits[random() % kPriceUnits.size()],
+                        materials[random() % 4]};
+            list.add(piece); // a length that cannot be priced per metre leaves the piece out
+            if (!list.empty()) {
+                list.setUnit(random() % list.size(), kPriceUnits[random() % kPriceUnits.size()]);
+            }
+        }
+        list.setTaxBasis(TaxBasis(random() % 3));
+        ASSERT_EQ(list.setTaxRate(std::to_string(random() % 101)), Refusal::None);
+        const std::string bytes = writeQuoteFile(list);
+        const FileReading reading = readQuoteFile(bytes);
+        ASSERT_EQ(reading.problem, FileProblem::None) << bytes.substr(0, 300);
+        EXPECT_EQ(reading.list, list);
+        EXPECT_EQ(reading.list.taxSplit(), list.taxSplit());
+        EXPECT_EQ(writeQuoteFile(reading.list), bytes);
+    }
+}
+
+TEST(QuoteFile, DamagedSecondVersionFilesAreReportedNotRead) {
+    const auto file = [](std::string_view tax, std::string_view row) {
+        return std::string("kestrun-quote-list 2\n")
+            .append(tax)
+            .append("rows 1\n")
+            .append(row)
+            .append("end\n");
+    };
+    const std::string goodTax = "tax included 13.00\n";
+    const std::string goodRow = "工字钢\tI22b\t6\t1\t4100.00\t1\t198.48\tmetre\t\n";
+    ASSERT_EQ(readQuoteFile(file(goodTax, goodRow)).problem, FileProblem::None);
+    const struct {
+        const char* what;
+        std::string bytes;
+        FileProblem problem;
+    } cases[] = {
+        {"no tax line", file("", goodRow), FileProblem::BadHeader},
+        {"no rate", file("tax included\n", goodRow), FileProblem::BadHeader},
+        {"an unknown basis", file("tax maybe 13.00\n", goodRow), FileProblem::BadHeader},
+        {"a rate with one place", file("tax included 13.0\n", goodRow), FileProblem::BadHeader},
+        {"a rate past 100", file("tax excluded 100.01\n", goodRow), FileProblem::BadHeader},
+        {"a negative rate", file("tax excluded -1.00\n", goodRow), FileProblem::BadHeader},
+        {"a row of the first version", file(goodTax, "工字钢\tI22b\t6\t1\t4100.00\t1\t198.48\n"),
+         FileProblem::BadRow},
+        {"an unknown unit", file(goodTax, "工字钢\tI22b\t6\t1\t4100.00\t1\t198.48\tton\t\n"),
+         FileProblem::BadRow},
+        {"ten fields", file(goodTax, "工字钢\tI22b\t6\t1\t4100.00\t1\t198.48\ttonne\t\t\n"),
+         FileProblem::BadRow},
+        {"a length that cannot be priced per metre",
+         file(goodTax, "工字钢\tI22b\t3*6\t1\t4100.00\t1\t198.48\tmetre\t\n"), FileProblem::BadRow},
+        {"an amount past the limit",
+         file(goodTax, "工字钢\tI22b\t6\t20000\t1000000.00\t1\t1.00\tpiece\t\n"),
+         FileProblem::BadRow},
+        {"a material not clean",
+         file(goodTax, "工字钢\tI22b\t6\t1\t4100.00\t1\t198.48\ttonne\t 304\n"),
+         FileProblem::BadRow},
+        {"a version of no number", "kestrun-quote-list two\nrows 0\nend\n", FileProblem::Foreign},
+        {"version 0", "kestrun-quote-list 0\nrows 0\nend\n", FileProblem::Foreign},
+        {"a version far ahead", "kestrun-quote-list 999999999999999999999\n", FileProblem::Foreign},
+        {"a later version", "kestrun-quote-list 12\nanything\n", FileProblem::NewerVersion},
+    };
+    for (const auto& c : cases) {
+        const FileReading reading = readQuoteFile(c.bytes);
+        EXPECT_EQ(reading.problem, c.problem) << c.what;
+        EXPECT_TRUE(reading.list.empty()) << c.what;
+    }
+}
+
+TEST(QuoteFile, EveryCutOfASecondVersionFileIsDamaged) {
+    for (std::size_t size = 0; size < kPricedRowsFile.size(); ++size) {
+        const FileReading reading = readQuoteFile(kPricedRowsFile.substr(0, size));
+        EXPECT_NE(reading.problem, FileProblem::None) << size;
     }
 }
 

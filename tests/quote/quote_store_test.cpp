@@ -113,6 +113,43 @@ TEST(QuoteStore, ADamagedFileIsMovedAsideKeptAndTheListStartsEmpty) {
     }
 }
 
+// A list that a later copy of the program wrote is not damaged: it stays where it is, whole,
+// and this copy saves nothing over it.
+TEST(QuoteStore, AFileOfALaterVersionIsLeftWholeAndNotWritten) {
+    TempFolder folder;
+    QuoteStore store(folder.path());
+    const std::string later = "kestrun-quote-list 3\nsomething new\n";
+    writeBytes(store.listPath(), later);
+    const QuoteStore::Loaded loaded = store.load(kNow);
+    EXPECT_TRUE(loaded.list.empty());
+    EXPECT_NE(loaded.note.find("更新版本"), std::string::npos) << loaded.note;
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_EQ(store.save(twoRows()), SaveResult::ReadOnly);
+    EXPECT_EQ(fileBytes(store.listPath()), later);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / kAsideName));
+}
+
+// A list of units, materials and tax is there at the next start as it was.
+TEST(QuoteStore, AListWithUnitsMaterialAndTaxLoadsInTheNextRun) {
+    TempFolder folder;
+    QuoteList list = twoRows();
+    ASSERT_EQ(list.setUnit(1, PriceUnit::PerMetre), Refusal::None);
+    ASSERT_EQ(
+        list.add({"铝板", "2×1000×2000", "2", "1", "10.84", "", PriceUnit::PerPiece, "铝 6061"}),
+        Refusal::None);
+    list.setTaxBasis(TaxBasis::PricesExcludeTax);
+    ASSERT_EQ(list.setTaxRate("9"), Refusal::None);
+    {
+        QuoteStore store(folder.path());
+        EXPECT_EQ(store.save(list), SaveResult::Saved);
+    }
+    QuoteStore next(folder.path());
+    const QuoteStore::Loaded loaded = next.load(kNow);
+    EXPECT_EQ(loaded.list, list);
+    EXPECT_EQ(loaded.list.taxSplit(), list.taxSplit());
+    EXPECT_EQ(loaded.note, "");
+}
+
 TEST(QuoteStore, AMovedAsideFileIsNeverReplaced) {
     TempFolder folder;
     writeBytes(folder.path() / kAsideName, "first damaged file");

@@ -104,12 +104,10 @@ int HeadlessForm::currentItem(ControlName table) const {
 
 std::string HeadlessForm::itemText(ControlName table, int row, int column) const {
     if (table == control::quotePage::list) {
-        const auto& rows = quoteBook_.list().rows();
-        if (row < 0 || std::size_t(row) >= rows.size() || column < 0 ||
-            std::size_t(column) >= quote::kColumnCount) {
+        if (row < 0 || column < 0) {
             return {};
         }
-        return quote::cellText(rows[std::size_t(row)], std::size_t(column));
+        return quote::listCellText(quoteBook_.list(), std::size_t(row), std::size_t(column));
     }
     if (const auto provided = providedRows_.find(table); provided != providedRows_.end()) {
         return std::string(provided->second.cell(row, column));

@@ -26,18 +26,19 @@ struct NumericOutput {
     int decimals;
 };
 constexpr NumericOutput kNumericOutputs[] = {
-    {"编辑框5", 3},   {"编辑框6", 3},   {"编辑框7", 3},   {"编辑框10", 2}, {"编辑框64", 2},
-    {"编辑框67", 2},  {"编辑框71", 2},  {"编辑框75", 2},  {"编辑框83", 2}, {"编辑框79", 2},
-    {"编辑框98", 2},  {"编辑框87", 2},  {"编辑框90", 3},  {"编辑框91", 2}, {"编辑框50", 3},
-    {"编辑框51", 2},  {"编辑框59", 3},  {"编辑框58", 2},  {"编辑框53", 3}, {"编辑框52", 2},
-    {"编辑框46", 3},  {"编辑框47", 2},  {"编辑框38", 3},  {"编辑框37", 3}, {"编辑框104", 2},
-    {"编辑框105", 3}, {"编辑框106", 2}, {"编辑框113", 2},
+    {"编辑框5", 3},   {"编辑框6", 3},   {"编辑框7", 3},   {"编辑框10", 2},  {"编辑框64", 2},
+    {"编辑框67", 2},  {"编辑框71", 2},  {"编辑框75", 2},  {"编辑框83", 2},  {"编辑框79", 2},
+    {"编辑框98", 2},  {"编辑框87", 2},  {"编辑框90", 3},  {"编辑框91", 2},  {"编辑框50", 3},
+    {"编辑框51", 2},  {"编辑框59", 3},  {"编辑框58", 2},  {"编辑框53", 3},  {"编辑框52", 2},
+    {"编辑框46", 3},  {"编辑框47", 2},  {"编辑框38", 3},  {"编辑框37", 3},  {"编辑框104", 2},
+    {"编辑框105", 3}, {"编辑框106", 2}, {"编辑框113", 2}, {"编辑框121", 2}, {"编辑框122", 2},
+    {"编辑框123", 2},
 };
 
 // The quote list's note: why the last change was refused, or that the export failed (a list
 // in memory has no file to tell of).
 inline bool isRefusalText(std::string_view text) {
-    for (int refusal = 0; refusal <= int(quote::Refusal::TextNotClean); ++refusal) {
+    for (int refusal = 0; refusal <= int(quote::kLastRefusal); ++refusal) {
         if (text == quote::refusalText(quote::Refusal(refusal))) {
             return true;
         }

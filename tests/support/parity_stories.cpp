@@ -229,6 +229,16 @@ const std::vector<Story>& quoteStories() {
             clickTab("选择夹1", 1), clickRow("超级列表框1", 0), expect("编辑框62", "11.261"),
             choose("组合框1", 0), clickTab("选择夹1", 8), expect("编辑框50", "2.468"),
             pressAddKey()}},
+        {"报价清单: a row priced per metre, tax in the prices, at 9 %, added to them, per tonne again", {
+            clickButton("按钮1"), clickTab("选择夹1", 12), clickTab("选择夹5", 2),
+            clickRow("超级列表框10", 0), press(kTab), press(kTab), type("4000"),
+            choose("组合框2", 2), expectCell("超级列表框10", 0, 5, "4000.00/米"),
+            expect("编辑框106", "48000.00"), choose("组合框3", 1), expect("编辑框121", "42477.88"),
+            expect("编辑框122", "5522.12"), clickField("编辑框120"), backspace(), backspace(),
+            type("9"), expect("编辑框122", "3963.30"), choose("组合框3", 2),
+            expect("编辑框123", "52320.00"), clickRow("超级列表框10", 0), choose("组合框2", 0),
+            expectCell("超级列表框10", 0, 5, "4000.00"), expect("编辑框123", "9035.66"),
+            press(kTab), type("x"), choose("组合框3", 0), expect("编辑框123", "")}},
         // 型钢查询
         {"型钢查询: a query as typed, a row by key and by click, a length, 加入清单 and copy", {
             clickTab("选择夹1", 12), clickTab("选择夹5", 3), type("HN400*200"),
