@@ -4,6 +4,8 @@
 #include "quote/quote_list.h"
 #include "quote/quote_texts.h"
 
+#include "tests/quote/totals_of_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,17 +22,6 @@ Piece pieceIn(PriceUnit unit, std::string length, std::string count, std::string
               std::string weight = "100.00") {
     return {"圆管",           "89×4", std::move(length), std::move(count), std::move(weight),
             std::move(price), unit};
-}
-
-void expectTotalsOfRows(const QuoteList& list) {
-    std::int64_t weight = 0;
-    std::int64_t amount = 0;
-    for (const Row& row : list.rows()) {
-        weight += row.weight;
-        amount += row.amount;
-    }
-    ASSERT_EQ(list.totalWeight(), weight);
-    ASSERT_EQ(list.totalAmount(), amount);
 }
 
 TEST(RowAmount, InEachUnitRoundedToTheFenOnce) {

@@ -3,6 +3,8 @@
 #include "quote/quote_list.h"
 #include "quote/quote_texts.h"
 
+#include "tests/quote/totals_of_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,16 +29,6 @@ QuoteList listOf(std::initializer_list<Piece> pieces) {
 }
 
 // The totals are the sums of the rows as they are shown.
-void expectTotalsOfRows(const QuoteList& list) {
-    std::int64_t weight = 0;
-    std::int64_t amount = 0;
-    for (const Row& row : list.rows()) {
-        weight += row.weight;
-        amount += row.amount;
-    }
-    ASSERT_EQ(list.totalWeight(), weight);
-    ASSERT_EQ(list.totalAmount(), amount);
-}
 
 TEST(RowAmount, IsWeightInTonnesTimesPriceRoundedToTheFen) {
     const struct {
